@@ -1,0 +1,83 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+#include <QPrinter>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+/// Test answers for the dialog seam. Each kind of dialog takes its answers from
+/// a queue, in order; a dialog asked with an empty queue counts as cancelled.
+/// Every call is recorded. Installs itself for its lifetime.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Message {
+        QString caption;
+        QString text;
+        Icon icon;
+    };
+    struct Prompt {
+        QString title;
+        QString prompt;
+        int maxLength;
+    };
+
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<PrintChoice>> printAnswers;
+
+    QList<Message> messages;
+    QList<Prompt> prompts;
+    QList<FileRequest> saveRequests;
+    QList<FileRequest> openRequests;
+    QList<PrintRequest> printRequests;
+
+    ScriptedDialogs() { Dialogs::setInstance(this); }
+    ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
+
+    void message(QWidget*, const QString& caption, const QString& text, Icon icon) override
+    {
+        messages.append({caption, text, icon});
+    }
+
+    std::optional<QString> inputQuery(QWidget*, const QString& title, const QString& prompt,
+                                      int maxLength) override
+    {
+        prompts.append({title, prompt, maxLength});
+        return next(inputAnswers);
+    }
+
+    std::optional<QString> saveFileName(QWidget*, const FileRequest& request) override
+    {
+        saveRequests.append(request);
+        return next(saveAnswers);
+    }
+
+    std::optional<QString> openFileName(QWidget*, const FileRequest& request) override
+    {
+        openRequests.append(request);
+        return next(openAnswers);
+    }
+
+    std::optional<PrintChoice> print(QWidget*, QPrinter&, const PrintRequest& request) override
+    {
+        printRequests.append(request);
+        return next(printAnswers);
+    }
+
+private:
+    template <class T>
+    static std::optional<T> next(std::deque<std::optional<T>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<T> answer;
+        answer.swap(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+};
