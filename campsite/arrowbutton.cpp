@@ -1,0 +1,8 @@
+#include "arrowbutton.h"
+
+TArrowButton::TArrowButton(QWidget* parent) : QToolButton(parent)
+{
+    setCheckable(true);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setEnabled(false);
+}
