@@ -1,5 +1,5 @@
-#include "Unit1.h"
-#include "errorreport.h"
+#include "campsite/Unit1.h"
+#include "common/errorreport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campsiteobject.h"
-#include "dialogs.h"
+#include "campsite/core/campsiteobject.h"
+#include "common/dialogs.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "arrowbutton.h"
+#include "campsite/arrowbutton.h"
 
 TArrowButton::TArrowButton(QWidget* parent) : QToolButton(parent)
 {

@@ -1,14 +1,14 @@
-#include "dsn8register.h"
+#include "campsite/dsn8register.h"
 
-#include "arrowbutton.h"
-#include "dsnbutton.h"
-#include "dsninspector.h"
-#include "dsnpanel.h"
-#include "dsnstage.h"
-#include "errorreport.h"
-#include "gridrules.h"
-#include "inspectorrows.h"
-#include "layouttransfer.h"
+#include "campsite/arrowbutton.h"
+#include "campsite/core/gridrules.h"
+#include "campsite/core/inspectorrows.h"
+#include "campsite/dsnbutton.h"
+#include "campsite/dsninspector.h"
+#include "campsite/dsnpanel.h"
+#include "campsite/dsnstage.h"
+#include "campsite/layouttransfer.h"
+#include "common/errorreport.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

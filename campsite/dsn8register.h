@@ -1,8 +1,8 @@
 #pragma once
 
-#include "campsitelayout.h"
-#include "grabhandles.h"
-#include "selection.h"
+#include "campsite/core/campsitelayout.h"
+#include "campsite/core/grabhandles.h"
+#include "campsite/core/selection.h"
 
 #include <QObject>
 #include <QPoint>

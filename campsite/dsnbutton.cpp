@@ -1,4 +1,4 @@
-#include "dsnbutton.h"
+#include "campsite/dsnbutton.h"
 
 TDsnButton::TDsnButton(QWidget* parent) : QToolButton(parent)
 {

@@ -1,7 +1,7 @@
-#include "dsninspector.h"
+#include "campsite/dsninspector.h"
 
-#include "dsn8register.h"
-#include "inspectorfm.h"
+#include "campsite/dsn8register.h"
+#include "campsite/inspectorfm.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "inspectorfm.h"
-#include "inspectorrows.h"
+#include "campsite/core/inspectorrows.h"
+#include "campsite/inspectorfm.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "dsnpanel.h"
+#include "campsite/dsnpanel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
-#include "dsnstage.h"
+#include "campsite/dsnstage.h"
 
-#include "dsn8register.h"
+#include "campsite/dsn8register.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campsitelayout.h"
+#include "campsite/core/campsitelayout.h"
 
 #include <QColor>
 #include <QHash>

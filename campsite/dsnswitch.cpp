@@ -1,7 +1,7 @@
-#include "dsnswitch.h"
+#include "campsite/dsnswitch.h"
 
-#include "dsn8register.h"
-#include "errorreport.h"
+#include "campsite/dsn8register.h"
+#include "common/errorreport.h"
 
 TDsnSwitch::TDsnSwitch(QWidget* parent) : QToolButton(parent)
 {

@@ -1,7 +1,7 @@
-#include "inspectorfm.h"
+#include "campsite/inspectorfm.h"
 
-#include "dsninspector.h"
-#include "errorreport.h"
+#include "campsite/dsninspector.h"
+#include "common/errorreport.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspectorrows.h"
+#include "campsite/core/inspectorrows.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "layouttransfer.h"
+#include "campsite/layouttransfer.h"
 
-#include "campsiteclipboard.h"
-#include "campsitefile.h"
-#include "dsn8register.h"
-#include "dsnstage.h"
+#include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/campsitefile.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnstage.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -64,7 +64,8 @@ public:
         edit->setMaxLength(maxLength);
         edit->setMinimumWidth(260);
         layout->addWidget(edit);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        auto* buttons =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         buttons->button(QDialogButtonBox::Ok)->setDefault(true);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -91,7 +92,8 @@ public:
                                      const PrintRequest& request) override
     {
         QPrintDialog dialog(&printer, parent);
-        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection |
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
+                          QAbstractPrintDialog::PrintSelection |
                           QAbstractPrintDialog::PrintShowPageSize);
         dialog.setMinMax(request.minPage, request.maxPage);
         dialog.setFromTo(request.minPage, request.maxPage);
@@ -130,6 +132,12 @@ Dialogs* installed = nullptr;
 
 Dialogs::~Dialogs() = default;
 
-Dialogs& Dialogs::instance() { return installed ? *installed : realDialogs(); }
+Dialogs& Dialogs::instance()
+{
+    return installed ? *installed : realDialogs();
+}
 
-void Dialogs::setInstance(Dialogs* dialogs) { installed = dialogs; }
+void Dialogs::setInstance(Dialogs* dialogs)
+{
+    installed = dialogs;
+}

@@ -38,7 +38,8 @@ public:
     virtual ~Dialogs();
 
     /// A message box with an OK button.
-    virtual void message(QWidget* parent, const QString& caption, const QString& text, Icon icon) = 0;
+    virtual void message(QWidget* parent, const QString& caption, const QString& text,
+                         Icon icon) = 0;
     /// The one-line input prompt; nullopt when cancelled.
     virtual std::optional<QString> inputQuery(QWidget* parent, const QString& title,
                                               const QString& prompt, int maxLength) = 0;

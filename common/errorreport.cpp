@@ -1,10 +1,13 @@
-#include "errorreport.h"
+#include "common/errorreport.h"
 
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <QApplication>
 
-QString applicationTitle() { return QCoreApplication::applicationName(); }
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
 
 QString errorBoxText(const QString& message)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 #include <QString>
 
@@ -22,8 +22,7 @@ void reportFailure(const QString& message);
 
 /// Runs an event handler; a failure it raises abandons it and is reported.
 /// Whatever the handler changed before failing stays as it is.
-template <class Handler, class... Args>
-void runHandler(Handler&& handler, Args&&... args)
+template <class Handler, class... Args> void runHandler(Handler&& handler, Args&&... args)
 {
     try {
         std::forward<Handler>(handler)(std::forward<Args>(args)...);
@@ -38,8 +37,7 @@ void runHandler(Handler&& handler, Args&&... args)
 
 /// Wraps a handler without arguments for connecting it to any signal: failures
 /// are reported, never thrown into the event loop.
-template <class Handler>
-auto guarded(Handler handler)
+template <class Handler> auto guarded(Handler handler)
 {
     return [handler = std::move(handler)]() mutable { runHandler(handler); };
 }

@@ -1,5 +1,5 @@
-#include "fernwick.h"
-#include "splashwindow.h"
+#include "fernwick/fernwick.h"
+#include "fernwick/splashwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Test build of the maker's library: Splash appends one line to the file named by
 // FERNWICK_SPLASH_LOG, telling whether any top-level window was on screen at the
 // moment of the call, and returns at once.
-#include "fernwick.h"
+#include "fernwick/fernwick.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "splashwindow.h"
+#include "fernwick/splashwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,7 +24,10 @@ SplashWindow::SplashWindow(const QString& programName)
     qApp->installEventFilter(this);
 }
 
-SplashWindow::~SplashWindow() { qApp->removeEventFilter(this); }
+SplashWindow::~SplashWindow()
+{
+    qApp->removeEventFilter(this);
+}
 
 bool SplashWindow::eventFilter(QObject*, QEvent* event)
 {

@@ -1,5 +1,5 @@
-#include "Unit2.h"
-#include "Unit3.h"
+#include "roster/Unit2.h"
+#include "roster/Unit3.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "Unit3.h"
+#include "roster/Unit3.h"
 
-#include "Unit2.h"
-#include "errorreport.h"
-#include "formstorage.h"
-#include "notebook.h"
-#include "platformfonts.h"
+#include "common/errorreport.h"
+#include "roster/Unit2.h"
+#include "roster/formstorage.h"
+#include "roster/notebook.h"
+#include "roster/platformfonts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

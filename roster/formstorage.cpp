@@ -1,6 +1,6 @@
-#include "formstorage.h"
+#include "roster/formstorage.h"
 
-#include "errorreport.h"
+#include "common/errorreport.h"
 
 #include <QAbstractButton>
 #include <QEvent>

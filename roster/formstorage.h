@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settingsfile.h"
+#include "roster/core/settingsfile.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "gopageform.h"
+#include "roster/gopageform.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

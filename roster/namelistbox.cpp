@@ -1,6 +1,6 @@
-#include "namelistbox.h"
+#include "roster/namelistbox.h"
 
-#include "namelist.h"
+#include "roster/core/namelist.h"
 
 NameListBox::NameListBox(QWidget* parent) : QListWidget(parent)
 {

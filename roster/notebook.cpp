@@ -1,4 +1,4 @@
-#include "notebook.h"
+#include "roster/notebook.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "pageview.h"
+#include "roster/pageview.h"
 
-#include "pagerecording.h"
+#include "roster/core/pagerecording.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platformfonts.h"
+#include "roster/platformfonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "previewform.h"
+#include "roster/previewform.h"
 
-#include "busycursor.h"
-#include "dialogs.h"
-#include "emfwriter.h"
-#include "errorreport.h"
-#include "gopageform.h"
-#include "pageexport.h"
-#include "pageview.h"
-#include "previewprinter.h"
+#include "common/dialogs.h"
+#include "common/errorreport.h"
+#include "roster/busycursor.h"
+#include "roster/core/emfwriter.h"
+#include "roster/core/pageexport.h"
+#include "roster/gopageform.h"
+#include "roster/pageview.h"
+#include "roster/previewprinter.h"
 
 #include <QApplication>
 #include <QClipboard>

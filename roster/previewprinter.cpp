@@ -1,10 +1,10 @@
-#include "previewprinter.h"
+#include "roster/previewprinter.h"
 
-#include "busycursor.h"
-#include "dialogs.h"
-#include "failure.h"
-#include "previewform.h"
-#include "referencedevice.h"
+#include "common/core/failure.h"
+#include "common/dialogs.h"
+#include "roster/busycursor.h"
+#include "roster/previewform.h"
+#include "roster/referencedevice.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pagelayout.h"
-#include "pagerecording.h"
-#include "textoptions.h"
+#include "roster/core/pagelayout.h"
+#include "roster/core/pagerecording.h"
+#include "roster/core/textoptions.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "referencedevice.h"
+#include "roster/referencedevice.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "savedialog.h"
+#include "roster/savedialog.h"
 
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 bool TSaveDialog::Execute(QWidget* parent)
 {

@@ -1,4 +1,4 @@
-#include "suggestioncombo.h"
+#include "roster/suggestioncombo.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -15,7 +15,7 @@ sources=(
     "$root/tests/fuzz/fuzz_campsitestream.cpp"
     "$core/windows1252.cpp" "$core/objectstreamerror.cpp" "$core/objectstreamwriter.cpp"
     "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/picture.cpp"
-    "$root/common/failure.cpp"
+    "$root/common/core/failure.cpp"
 )
 binary=$out/fuzz_campsitestream
 # Rebuild when a source is newer than the fuzzer.
@@ -28,7 +28,7 @@ if [ $stale -eq 1 ]; then
     echo "fuzz: building $binary"
     # shellcheck disable=SC2046
     clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -fno-omit-frame-pointer -I"$core" -I"$root/common" -I"$root/tests/support" $(pkg-config --cflags Qt6Core Qt6Gui) \
+        -fno-omit-frame-pointer -I"$root" $(pkg-config --cflags Qt6Core Qt6Gui) \
         "${sources[@]}" $(pkg-config --libs Qt6Core Qt6Gui) -o "$binary"
 fi
 

@@ -1,10 +1,10 @@
 // The designer with 5,000 objects on the layout area: hit testing, a band
 // selecting all, moving all by one grid step with the repaint, placing one more.
-#include "Unit1.h"
-#include "benchmain.h"
-#include "dsn8register.h"
-#include "dsnbutton.h"
-#include "dsnstage.h"
+#include "bench/benchmain.h"
+#include "campsite/Unit1.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnbutton.h"
+#include "campsite/dsnstage.h"
 
 #include <benchmark/benchmark.h>
 

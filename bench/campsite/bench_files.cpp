@@ -2,14 +2,14 @@
 // objects, writing and saving; opening one in the window and painting the
 // layout area, and saving the window's layout. Peak memory is measured in a
 // fresh process of this program ("--read-file FILE", "--open-file FILE").
-#include "Unit1.h"
-#include "campsitefile.h"
-#include "campsitefixture.h"
-#include "campsitestream.h"
-#include "dsn8register.h"
-#include "dsnstage.h"
-#include "layouttransfer.h"
-#include "objectstreamreader.h"
+#include "bench/campsite/campsitefixture.h"
+#include "campsite/Unit1.h"
+#include "campsite/core/campsitefile.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamreader.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnstage.h"
+#include "campsite/layouttransfer.h"
 
 #include <QApplication>
 #include <QImage>

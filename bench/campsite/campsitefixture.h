@@ -3,7 +3,7 @@
 // A large campsite for the benchmarks: 10,000 objects (tents and the other
 // 51 x 45 pictures, hills of 91 x 69, labels), about 70 MB as a file.
 
-#include "campsiteobject.h"
+#include "campsite/core/campsiteobject.h"
 
 #include <QByteArray>
 #include <QList>

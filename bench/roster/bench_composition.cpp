@@ -1,11 +1,11 @@
 // The roster composition into a text document: a week of three meals with a
 // patrol of 30 (target: under 2 ms), and the same with 5,000-line snacks and
 // drinks memos (target: under 50 ms). Medians of repeated runs.
-#include "benchmain.h"
-#include "fixedrosterinputs.h"
-#include "randomsource.h"
-#include "rostercomposition.h"
-#include "rosterdocument.h"
+#include "bench/benchmain.h"
+#include "roster/core/randomsource.h"
+#include "roster/core/rostercomposition.h"
+#include "roster/core/rosterdocument.h"
+#include "tests/support/fixedrosterinputs.h"
 
 #include <QTextDocument>
 

@@ -1,10 +1,10 @@
 // "Save all pages as Jpeg" for ten pages, against libjpeg-turbo alone encoding
 // the same ten bitmaps with the same settings, in one run; and the export's
 // peak memory, measured in a child process of its own.
-#include "benchmain.h"
-#include "pageexport.h"
-#include "pagelayout.h"
-#include "rosterfixture.h"
+#include "bench/benchmain.h"
+#include "bench/roster/rosterfixture.h"
+#include "roster/core/pageexport.h"
+#include "roster/core/pagelayout.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Laying out a 100-page roster on page recordings, against Qt's own
 // QTextDocument::print() of the same document to a PDF printer, in one run.
-#include "benchmain.h"
-#include "pagelayout.h"
-#include "previewprinter.h"
-#include "rosterfixture.h"
+#include "bench/benchmain.h"
+#include "bench/roster/rosterfixture.h"
+#include "roster/core/pagelayout.h"
+#include "roster/previewprinter.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rosterdocument.h"
+#include "roster/core/rosterdocument.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
-#include "campsiteclipboard.h"
+#include "campsite/core/campsiteclipboard.h"
 
-#include "campsitestream.h"
-#include "objectstreamerror.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamerror.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "campsitefile.h"
+#include "campsite/core/campsitefile.h"
 
-#include "campsitestream.h"
-#include "objectstreamerror.h"
-#include "objectstreamwriter.h"
-#include "savefile.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamerror.h"
+#include "campsite/core/objectstreamwriter.h"
+#include "common/core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campsiteobject.h"
-#include "campsitereadtarget.h"
+#include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsitereadtarget.h"
 
 #include <QByteArray>
 #include <QList>

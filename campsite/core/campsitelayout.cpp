@@ -1,4 +1,4 @@
-#include "campsitelayout.h"
+#include "campsite/core/campsitelayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campsiteobject.h"
-#include "nameregistry.h"
+#include "campsite/core/campsiteobject.h"
+#include "campsite/core/nameregistry.h"
 
 #include <QList>
 #include <QPoint>

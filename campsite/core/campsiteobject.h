@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture.h"
+#include "campsite/core/picture.h"
 
 #include <QRect>
 #include <QString>
@@ -12,8 +12,8 @@ struct CampsiteObject {
     enum class Kind { Image, Label };
 
     Kind kind = Kind::Image;
-    QString name;     ///< unique within the window, case ignored
-    QRect geometry;   ///< left, top, width, height in layout-area pixels
+    QString name;   ///< unique within the window, case ignored
+    QRect geometry; ///< left, top, width, height in layout-area pixels
     QString hint;
 
     // images

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campsiteobject.h"
+#include "campsite/core/campsiteobject.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "campsitestream.h"
+#include "campsite/core/campsitestream.h"
 
-#include "objectstreamreader.h"
-#include "windows1252.h"
+#include "campsite/core/objectstreamreader.h"
+#include "campsite/core/windows1252.h"
 
 #include <QtGlobal>
 

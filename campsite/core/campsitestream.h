@@ -1,8 +1,8 @@
 #pragma once
 
-#include "campsiteobject.h"
-#include "campsitereadtarget.h"
-#include "objectstreamwriter.h"
+#include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsitereadtarget.h"
+#include "campsite/core/objectstreamwriter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

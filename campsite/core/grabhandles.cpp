@@ -1,4 +1,4 @@
-#include "grabhandles.h"
+#include "campsite/core/grabhandles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gridrules.h"
+#include "campsite/core/gridrules.h"
 
 static_assert(snapToGrid(100, 8) == 96);
 static_assert(snapToGrid(37, 8) == 32);

@@ -1,6 +1,6 @@
-#include "inspectorrows.h"
+#include "campsite/core/inspectorrows.h"
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "nameregistry.h"
+#include "campsite/core/nameregistry.h"
 
 namespace {
 QString folded(const QString& name)

@@ -1,4 +1,4 @@
-#include "objectstreamerror.h"
+#include "campsite/core/objectstreamerror.h"
 
 ObjectStreamError ObjectStreamError::endOfStream()
 {

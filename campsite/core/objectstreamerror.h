@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 /// A stream that cannot be read: cut short, of an unknown shape, or holding
 /// what the reader may not take. The message says which.

@@ -1,6 +1,6 @@
-#include "objectstreamreader.h"
+#include "campsite/core/objectstreamreader.h"
 
-#include "windows1252.h"
+#include "campsite/core/windows1252.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objectstreamerror.h"
-#include "objectstreamtag.h"
+#include "campsite/core/objectstreamerror.h"
+#include "campsite/core/objectstreamtag.h"
 
 #include <QByteArrayView>
 #include <QString>

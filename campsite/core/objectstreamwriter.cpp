@@ -1,6 +1,6 @@
-#include "objectstreamwriter.h"
+#include "campsite/core/objectstreamwriter.h"
 
-#include "windows1252.h"
+#include "campsite/core/windows1252.h"
 
 #include <QIODevice>
 #include <QtEndian>

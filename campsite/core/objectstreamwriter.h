@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objectstreamtag.h"
+#include "campsite/core/objectstreamtag.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

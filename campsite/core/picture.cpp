@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "campsite/core/picture.h"
 
 #include <QBuffer>
 #include <QHash>

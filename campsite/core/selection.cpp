@@ -1,4 +1,4 @@
-#include "selection.h"
+#include "campsite/core/selection.h"
 
 void Selection::add(CampsiteObject* object)
 {

@@ -1,6 +1,6 @@
-#include "emfwriter.h"
+#include "roster/core/emfwriter.h"
 
-#include "pagerecording.h"
+#include "roster/core/pagerecording.h"
 
 #include <QFontMetricsF>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "jpegencoder.h"
+#include "roster/core/jpegencoder.h"
 
 #include <QBuffer>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "namelist.h"
+#include "roster/core/namelist.h"
 
 Failure listIndexError(int position)
 {

@@ -1,10 +1,10 @@
-#include "pageexport.h"
+#include "roster/core/pageexport.h"
 
-#include "emfwriter.h"
-#include "failure.h"
-#include "jpegencoder.h"
-#include "pagefilename.h"
-#include "savefile.h"
+#include "common/core/failure.h"
+#include "common/core/savefile.h"
+#include "roster/core/emfwriter.h"
+#include "roster/core/jpegencoder.h"
+#include "roster/core/pagefilename.h"
 
 #include <QIODevice>
 #include <QPainter>

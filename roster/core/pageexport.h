@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagerecording.h"
+#include "roster/core/pagerecording.h"
 
 #include <QByteArray>
 #include <QImage>

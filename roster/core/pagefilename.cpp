@@ -1,4 +1,4 @@
-#include "pagefilename.h"
+#include "roster/core/pagefilename.h"
 
 QString pageFileName(const QString& chosen, int page, const QString& extension)
 {

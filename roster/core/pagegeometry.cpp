@@ -1,4 +1,4 @@
-#include "pagegeometry.h"
+#include "roster/core/pagegeometry.h"
 
 #include <cmath>
 

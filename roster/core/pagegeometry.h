@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textoptions.h"
+#include "roster/core/textoptions.h"
 
 #include <QRect>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "pagelayout.h"
+#include "roster/core/pagelayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pagegeometry.h"
-#include "pagerecording.h"
-#include "textoptions.h"
+#include "roster/core/pagegeometry.h"
+#include "roster/core/pagerecording.h"
+#include "roster/core/textoptions.h"
 
 #include <QList>
 

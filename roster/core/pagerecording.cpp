@@ -1,4 +1,4 @@
-#include "pagerecording.h"
+#include "roster/core/pagerecording.h"
 
 #include <QPaintEngine>
 #include <QPainter>

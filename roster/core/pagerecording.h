@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagegeometry.h"
+#include "roster/core/pagegeometry.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "randomsource.h"
+#include "roster/core/randomsource.h"
 
 #include <chrono>
 

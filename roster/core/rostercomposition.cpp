@@ -1,8 +1,8 @@
-#include "rostercomposition.h"
+#include "roster/core/rostercomposition.h"
 
-#include "randomsource.h"
-#include "rosterdocument.h"
-#include "rosterinputs.h"
+#include "roster/core/randomsource.h"
+#include "roster/core/rosterdocument.h"
+#include "roster/core/rosterinputs.h"
 
 const char* const RosterComposition::kDayNames[kDays] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};

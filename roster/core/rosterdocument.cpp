@@ -1,6 +1,6 @@
-#include "rosterdocument.h"
+#include "roster/core/rosterdocument.h"
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

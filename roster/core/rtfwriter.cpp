@@ -1,6 +1,6 @@
-#include "rtfwriter.h"
+#include "roster/core/rtfwriter.h"
 
-#include "savefile.h"
+#include "common/core/savefile.h"
 
 #include <QIODevice>
 #include <QStringList>

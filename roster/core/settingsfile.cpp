@@ -1,6 +1,6 @@
-#include "settingsfile.h"
+#include "roster/core/settingsfile.h"
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "textoptions.h"
+#include "roster/core/textoptions.h"
 
 namespace {
 

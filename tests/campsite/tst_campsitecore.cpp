@@ -1,9 +1,9 @@
-#include "campsitelayout.h"
-#include "failure.h"
-#include "grabhandles.h"
-#include "inspectorrows.h"
-#include "nameregistry.h"
-#include "selection.h"
+#include "campsite/core/campsitelayout.h"
+#include "campsite/core/grabhandles.h"
+#include "campsite/core/inspectorrows.h"
+#include "campsite/core/nameregistry.h"
+#include "campsite/core/selection.h"
+#include "common/core/failure.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // Campsite files on disk and objects on the clipboard.
-#include "campsiteclipboard.h"
-#include "campsitefile.h"
-#include "campsitefixture.h"
-#include "campsitestream.h"
-#include "filecontents.h"
-#include "objectstreamerror.h"
-#include "readlayout.h"
+#include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/campsitefile.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamerror.h"
+#include "tests/campsite/campsitefixture.h"
+#include "tests/support/filecontents.h"
+#include "tests/support/readlayout.h"
 
 #include <QClipboard>
 #include <QDir>

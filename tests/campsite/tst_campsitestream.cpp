@@ -1,9 +1,9 @@
 // Campsite objects as an object stream: writing, reading, skipping, and
 // refusing hostile bytes.
-#include "campsitefixture.h"
-#include "campsitestream.h"
-#include "objectstreamreader.h"
-#include "readlayout.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamreader.h"
+#include "tests/campsite/campsitefixture.h"
+#include "tests/support/readlayout.h"
 
 #include <QtEndian>
 #include <QtTest>

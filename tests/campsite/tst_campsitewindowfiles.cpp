@@ -1,16 +1,16 @@
 // The campsite window's Open, Save, Copy, Cut and Paste, driven as a user
 // would, with the file dialogs and message boxes answered by the test.
-#include "Unit1.h"
-#include "campsiteclipboard.h"
-#include "campsitestream.h"
-#include "dsn8register.h"
-#include "dsnbutton.h"
-#include "dsnstage.h"
-#include "dsnswitch.h"
-#include "errorreport.h"
-#include "readlayout.h"
-#include "scripteddialogs.h"
-#include "stagemouse.h"
+#include "campsite/Unit1.h"
+#include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnbutton.h"
+#include "campsite/dsnstage.h"
+#include "campsite/dsnswitch.h"
+#include "common/errorreport.h"
+#include "tests/support/readlayout.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
-#include "Unit1.h"
-#include "arrowbutton.h"
-#include "dsn8register.h"
-#include "dsnbutton.h"
-#include "dsninspector.h"
-#include "dsnstage.h"
-#include "dsnswitch.h"
-#include "scripteddialogs.h"
-#include "stagemouse.h"
+#include "campsite/Unit1.h"
+#include "campsite/arrowbutton.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnbutton.h"
+#include "campsite/dsninspector.h"
+#include "campsite/dsnstage.h"
+#include "campsite/dsnswitch.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QLabel>

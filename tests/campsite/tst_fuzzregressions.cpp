@@ -1,6 +1,6 @@
 // Replays every input that once broke the campsite stream reader, and the
 // fixtures, through the checks the fuzzer makes.
-#include "../fuzz/campsitestreamcheck.h"
+#include "tests/fuzz/campsitestreamcheck.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "errorreport.h"
-#include "scripteddialogs.h"
+#include "common/errorreport.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,17 +11,26 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Unable to write to roster.ini" << "Unable to write to roster.ini.";
-        QTest::newRow("digit") << "Error 5" << "Error 5.";
+        QTest::newRow("letter") << "Unable to write to roster.ini"
+                                << "Unable to write to roster.ini.";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
         QTest::newRow("closing parenthesis") << "List index out of bounds (0)"
                                              << "List index out of bounds (0)";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-        QTest::newRow("hyphen sorts before") << "a-" << "a-";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("quote") << "Cannot create file \"x\"" << "Cannot create file \"x\"";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("accented letter") << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation mark") << "Stop!"
+                                          << "Stop!";
+        QTest::newRow("hyphen sorts before") << "a-"
+                                             << "a-";
+        QTest::newRow("slash sorts after") << "a/"
+                                           << "a/.";
+        QTest::newRow("quote") << "Cannot create file \"x\""
+                               << "Cannot create file \"x\"";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("accented letter")
+            << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
     }
     void fullStopRule()
     {

@@ -3,9 +3,9 @@
 // What must hold for any bytes read as a campsite stream; shared by the
 // fuzzer and by the unit test that replays what the fuzzer once found.
 
-#include "campsitestream.h"
-#include "objectstreamerror.h"
-#include "readlayout.h"
+#include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamerror.h"
+#include "tests/support/readlayout.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a campsite file and as clipboard data.
 // Built and run by tools/fuzz.sh.
-#include "campsitestreamcheck.h"
+#include "tests/fuzz/campsitestreamcheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "emfwriter.h"
-#include "failure.h"
-#include "pageexport.h"
-#include "pagefilename.h"
-#include "pagelayout.h"
-#include "rosterdocument.h"
+#include "common/core/failure.h"
+#include "roster/core/emfwriter.h"
+#include "roster/core/pageexport.h"
+#include "roster/core/pagefilename.h"
+#include "roster/core/pagelayout.h"
+#include "roster/core/rosterdocument.h"
 
 #include <QDir>
 #include <QFile>

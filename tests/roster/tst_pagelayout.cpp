@@ -1,5 +1,5 @@
-#include "pagelayout.h"
-#include "rosterdocument.h"
+#include "roster/core/pagelayout.h"
+#include "roster/core/rosterdocument.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

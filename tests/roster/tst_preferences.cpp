@@ -1,10 +1,10 @@
-#include "Unit2.h"
-#include "Unit3.h"
-#include "filecontents.h"
-#include "formstorage.h"
-#include "notebook.h"
-#include "rosterprogram.h"
-#include "scripteddialogs.h"
+#include "roster/Unit2.h"
+#include "roster/Unit3.h"
+#include "roster/formstorage.h"
+#include "roster/notebook.h"
+#include "tests/support/filecontents.h"
+#include "tests/support/rosterprogram.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
-#include "emfwriter.h"
-#include "gopageform.h"
-#include "noprinter.h"
-#include "pageview.h"
-#include "previewform.h"
-#include "previewprinter.h"
-#include "referencedevice.h"
-#include "rosterdocument.h"
-#include "scripteddialogs.h"
+#include "roster/core/emfwriter.h"
+#include "roster/core/rosterdocument.h"
+#include "roster/gopageform.h"
+#include "roster/pageview.h"
+#include "roster/previewform.h"
+#include "roster/previewprinter.h"
+#include "roster/referencedevice.h"
+#include "tests/support/noprinter.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // Printing through a real CUPS scheduler of the test's own, with a cups-pdf
 // queue as the default printer; the PDFs it writes are read back with poppler.
-#include "previewform.h"
-#include "previewprinter.h"
-#include "referencedevice.h"
-#include "rosterdocument.h"
-#include "scripteddialogs.h"
+#include "roster/core/rosterdocument.h"
+#include "roster/previewform.h"
+#include "roster/previewprinter.h"
+#include "roster/referencedevice.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
-#include "failure.h"
-#include "fixedrosterinputs.h"
-#include "randomsource.h"
-#include "rostercomposition.h"
-#include "rosterdocument.h"
+#include "common/core/failure.h"
+#include "roster/core/randomsource.h"
+#include "roster/core/rostercomposition.h"
+#include "roster/core/rosterdocument.h"
+#include "tests/support/fixedrosterinputs.h"
 
 #include <QGuiApplication>
 #include <QTest>

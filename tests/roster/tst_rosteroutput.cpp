@@ -1,12 +1,12 @@
 // The wizard's output buttons: "Save this Document..." (BitBtn2) and
 // "Print/Preview this document" (BitBtn1).
-#include "Unit2.h"
-#include "noprinter.h"
-#include "previewform.h"
-#include "previewprinter.h"
-#include "rosterdocument.h"
-#include "savedialog.h"
-#include "scripteddialogs.h"
+#include "roster/Unit2.h"
+#include "roster/core/rosterdocument.h"
+#include "roster/previewform.h"
+#include "roster/previewprinter.h"
+#include "roster/savedialog.h"
+#include "tests/support/noprinter.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "failure.h"
-#include "rosterdocument.h"
-#include "rtfwriter.h"
+#include "common/core/failure.h"
+#include "roster/core/rosterdocument.h"
+#include "roster/core/rtfwriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "failure.h"
-#include "filecontents.h"
-#include "settingsfile.h"
+#include "common/core/failure.h"
+#include "roster/core/settingsfile.h"
+#include "tests/support/filecontents.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "Unit2.h"
-#include "Unit3.h"
-#include "namelistbox.h"
-#include "notebook.h"
-#include "rosterprogram.h"
-#include "scripteddialogs.h"
-#include "suggestioncombo.h"
+#include "roster/Unit2.h"
+#include "roster/Unit3.h"
+#include "roster/namelistbox.h"
+#include "roster/notebook.h"
+#include "roster/suggestioncombo.h"
+#include "tests/support/rosterprogram.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

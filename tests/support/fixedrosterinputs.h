@@ -1,7 +1,7 @@
 #pragma once
 
-#include "namelist.h"
-#include "rosterinputs.h"
+#include "roster/core/namelist.h"
+#include "roster/core/rosterinputs.h"
 
 #include <QString>
 #include <QStringList>

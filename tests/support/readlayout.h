@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campsitereadtarget.h"
+#include "campsite/core/campsitereadtarget.h"
 
 #include <QList>
 #include <QStringList>

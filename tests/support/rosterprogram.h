@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "roster/Unit2.h"
+#include "roster/Unit3.h"
 
 /// Makes the wizard and the welcome window as the program does at start: Form3
 /// turns Form1's notebook when the welcome page is switched off, so Form1 comes first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <QDialog>
 #include <QList>
@@ -73,7 +73,8 @@ public:
         return next(openAnswers);
     }
 
-    std::optional<PrintChoice> print(QWidget*, QPrinter& printer, const PrintRequest& request) override
+    std::optional<PrintChoice> print(QWidget*, QPrinter& printer,
+                                     const PrintRequest& request) override
     {
         printRequests.append(request);
         if (printSetup)
@@ -92,8 +93,7 @@ public:
     }
 
 private:
-    template <class T>
-    static std::optional<T> next(std::deque<std::optional<T>>& answers)
+    template <class T> static std::optional<T> next(std::deque<std::optional<T>>& answers)
     {
         if (answers.empty())
             return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "campsiteobject.h"
-#include "dsn8register.h"
-#include "dsnbutton.h"
-#include "dsnstage.h"
+#include "campsite/core/campsiteobject.h"
+#include "campsite/dsn8register.h"
+#include "campsite/dsnbutton.h"
+#include "campsite/dsnstage.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "savefile.h"
+#include "common/core/savefile.h"
 
-#include "failure.h"
+#include "common/core/failure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,3 @@
-#include "failure.h"
+#include "common/core/failure.h"
 
 Failure::Failure(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
