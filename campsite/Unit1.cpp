@@ -154,14 +154,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SpeedButton2->setText(QStringLiteral("Share"));
     SpeedButton2->setGeometry(666, 136, 41, 17);
     SpeedButton2->setToolTip(QStringLiteral("Print or Export the Campsite"));
-    SpeedButton2->setPopupMode(QToolButton::InstantPopup);
     PopupMenu1 = new QMenu(SpeedButton2);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Print1 = PopupMenu1->addAction(QStringLiteral("Print..."));
     Print1->setObjectName(QStringLiteral("Print1"));
     Export1 = PopupMenu1->addAction(QStringLiteral("Export..."));
     Export1->setObjectName(QStringLiteral("Export1"));
-    SpeedButton2->setMenu(PopupMenu1);
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
     connect(Print1, &QAction::triggered, this, guarded([this] { Print1Click(); }));
     connect(Export1, &QAction::triggered, this, guarded([this] { Export1Click(); }));
     ExportDialog1.filter = LayoutExport::dialogFilter();
@@ -278,6 +277,12 @@ void TForm1::BitBtn2Click()
     SaveDialog1.fileName = *fileName;
     LayoutTransfer(*Dsn8Register1, *DsnStage1).Save(*fileName);
     m_campsiteFile = *fileName;
+}
+
+void TForm1::SpeedButton2Click()
+{
+    // The menu opens under the button, as a drop-down would.
+    PopupMenu1->popup(SpeedButton2->mapToGlobal(QPoint(0, SpeedButton2->height())));
 }
 
 void TForm1::Print1Click()

@@ -66,6 +66,7 @@ public:
     void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
+    void SpeedButton2Click();
     void Print1Click();
     void Export1Click();
 

@@ -102,7 +102,7 @@ void LayoutExport::save(const QString& fileName, const CampGround& campGround)
     std::function<bool(QIODevice&)> write;
     if (suffix == QLatin1String("png")) {
         const int scale = fileName.endsWith(QLatin1String("@2x.png"), Qt::CaseInsensitive) ? 2 : 1;
-        write = [&](QIODevice& device) { return writePng(device, campGround, scale); };
+        write = [&, scale](QIODevice& device) { return writePng(device, campGround, scale); };
     } else if (suffix == QLatin1String("svg")) {
         write = [&](QIODevice& device) { return writeSvg(device, campGround, title); };
     } else if (suffix == QLatin1String("pdf")) {
