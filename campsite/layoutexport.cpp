@@ -67,16 +67,20 @@ bool writeSvg(QIODevice& device, const CampGround& campGround, const QString& ti
 
 bool writePdf(QIODevice& device, const CampGround& campGround, const QString& title)
 {
+    // Pages measure whole points: the area's size rounded, the picture
+    // stretched by the rounding so that it fills the page.
+    const QSize points = (QSizeF(campGround.size) * 72.0 / kAreaDpi).toSize().expandedTo({1, 1});
     QPdfWriter writer(&device);
-    writer.setResolution(kAreaDpi);
-    const QSizeF points = QSizeF(campGround.size) * 72.0 / kAreaDpi;
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(points, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(title);
     writer.setCreator(QCoreApplication::applicationName());
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
+    painter.scale(double(points.width()) / campGround.size.width(),
+                  double(points.height()) / campGround.size.height());
     LayoutPainter().paintCampGround(painter, campGround);
     return painter.end();
 }

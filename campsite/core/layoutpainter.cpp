@@ -63,6 +63,8 @@ void LayoutPainter::paintCampGround(QPainter& painter, const CampGround& campGro
 {
     const QRect area(QPoint(0, 0), campGround.size);
     painter.save();
+    // Pictures go into PDFs and printed pages as they are, not as JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setClipRect(area, Qt::IntersectClip);
     painter.fillRect(area, campGround.color);
     painter.setFont(campGround.font);
