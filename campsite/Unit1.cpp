@@ -9,6 +9,8 @@
 #include "campsite/dsnpanel.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
+#include "campsite/layoutexport.h"
+#include "campsite/layoutprint.h"
 #include "campsite/layouttransfer.h"
 #include "common/core/failure.h"
 #include "common/dialogs.h"
@@ -16,7 +18,9 @@
 #include "fernwick/fernwick.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -145,6 +149,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SpeedButton1->setText(QStringLiteral("?"));
     SpeedButton1->setGeometry(666, 88, 41, 41);
     SpeedButton1->setToolTip(QStringLiteral("About..."));
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("Share"));
+    SpeedButton2->setGeometry(666, 136, 41, 17);
+    SpeedButton2->setToolTip(QStringLiteral("Print or Export the Campsite"));
+    PopupMenu1 = new QMenu(SpeedButton2);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Print1 = PopupMenu1->addAction(QStringLiteral("Print..."));
+    Print1->setObjectName(QStringLiteral("Print1"));
+    Export1 = PopupMenu1->addAction(QStringLiteral("Export..."));
+    Export1->setObjectName(QStringLiteral("Export1"));
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    connect(Print1, &QAction::triggered, this, guarded([this] { Print1Click(); }));
+    connect(Export1, &QAction::triggered, this, guarded([this] { Export1Click(); }));
+    ExportDialog1.filter = LayoutExport::dialogFilter();
+    ExportDialog1.defaultSuffix = LayoutExport::defaultSuffix();
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this] { BitBtn2Click(); }));
@@ -215,7 +235,7 @@ void TForm1::reserveNamedParts()
             layout.reserveName(part->objectName());
     for (const CampsiteObject& prototype : m_templates)
         layout.reserveName(prototype.name);
-    for (const char* component : {"OpenDialog1", "SaveDialog1"})
+    for (const char* component : {"OpenDialog1", "SaveDialog1", "ExportDialog1"})
         layout.reserveName(QLatin1String(component));
 }
 
@@ -256,11 +276,46 @@ void TForm1::BitBtn2Click()
         return;
     SaveDialog1.fileName = *fileName;
     LayoutTransfer(*Dsn8Register1, *DsnStage1).Save(*fileName);
+    m_campsiteFile = *fileName;
+}
+
+void TForm1::SpeedButton2Click()
+{
+    // The menu opens under the button, as a drop-down would.
+    PopupMenu1->popup(SpeedButton2->mapToGlobal(QPoint(0, SpeedButton2->height())));
+}
+
+void TForm1::Print1Click()
+{
+    const QString name = m_campsiteFile.isEmpty() ? QStringLiteral("Untitled")
+                                                  : QFileInfo(m_campsiteFile).fileName();
+    printCampGround(this, campGround(), name);
+}
+
+void TForm1::Export1Click()
+{
+    const std::optional<QString> fileName = Dialogs::instance().saveFileName(this, ExportDialog1);
+    if (!fileName)
+        return;
+    ExportDialog1.fileName = *fileName;
+    LayoutExport::save(*fileName, campGround());
+}
+
+CampGround TForm1::campGround() const
+{
+    CampGround ground{
+        DsnStage1->size(), DsnStage1->color(), DsnStage1->caption(), DsnStage1->font(), {}};
+    const auto& objects = DsnStage1->campsiteLayout().objects();
+    ground.objects.reserve(qsizetype(objects.size()));
+    for (const auto& object : objects)
+        ground.objects.append(object.get());
+    return ground;
 }
 
 void TForm1::openCampsite(const QString& fileName)
 {
     LayoutTransfer(*Dsn8Register1, *DsnStage1).Load(fileName);
+    m_campsiteFile = fileName;
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -284,5 +339,6 @@ void TForm1::resizeEvent(QResizeEvent* event)
     BitBtn1->move(666 + grownX, 32);
     BitBtn2->move(666 + grownX, 56);
     SpeedButton1->move(666 + grownX, 88);
+    SpeedButton2->move(666 + grownX, 136);
     QWidget::resizeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campsite/core/campground.h"
 #include "campsite/core/campsiteobject.h"
 #include "common/dialogs.h"
 
@@ -7,7 +8,9 @@
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class TArrowButton;
@@ -42,12 +45,18 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QToolButton* SpeedButton1;
+    /// "Share": a small menu of the camp ground's outputs, "Print..." and "Export...".
+    QToolButton* SpeedButton2;
+    QMenu* PopupMenu1;
+    QAction* Print1;
+    QAction* Export1;
     QWidget* DsnDpstPanel;
     TDsn8Register* Dsn8Register1;
     TDsnInspector* DsnInspector1;
     /// The open and save dialogs' settings; each remembers the last name chosen in it.
     Dialogs::FileRequest OpenDialog1;
     Dialogs::FileRequest SaveDialog1;
+    Dialogs::FileRequest ExportDialog1;
 
     /// The hidden prototype objects the palette buttons copy, by object name
     /// (case ignored); nullptr for a name that is none of them.
@@ -57,6 +66,9 @@ public:
     void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
+    void SpeedButton2Click();
+    void Print1Click();
+    void Export1Click();
 
     /// Replaces the layout area's objects with the campsite of \a fileName.
     void openCampsite(const QString& fileName);
@@ -68,9 +80,12 @@ protected:
 private:
     void createTemplates();
     void reserveNamedParts();
+    CampGround campGround() const;
 
     /// The templates, lying on DsnDpstPanel at -50, -50, so never seen.
     std::vector<CampsiteObject> m_templates;
+    /// The campsite's file, once opened or saved; printed in the footer.
+    QString m_campsiteFile;
 };
 
 extern TForm1* Form1;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "campsite/core/campsitelayout.h"
+#include "campsite/core/layoutpainter.h"
 
 #include <QColor>
-#include <QHash>
-#include <QPixmap>
 #include <QWidget>
 
 class TDsn8Register;
@@ -52,27 +51,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void paintImage(QPainter& painter, const CampsiteObject& image);
-    void paintLabel(QPainter& painter, const CampsiteObject& label);
     bool designerActive() const;
-
-    struct PictureKey {
-        qint64 image;
-        bool transparent;
-        QSize size;
-        friend bool operator==(const PictureKey&, const PictureKey&) = default;
-        friend size_t qHash(const PictureKey& key, size_t seed = 0)
-        {
-            return qHashMulti(seed, key.image, key.transparent, key.size.width(),
-                              key.size.height());
-        }
-    };
-    /// The picture as drawn at \a size, with the transparent colour left out if asked.
-    const QPixmap& drawnPicture(const CampsiteObject& image, QSize size);
 
     QString m_caption;
     QColor m_color{0, 255, 0};
     CampsiteLayout m_layout;
     TDsn8Register* m_designer = nullptr;
-    QHash<PictureKey, QPixmap> m_pictures;
+    LayoutPainter m_painter;
 };
