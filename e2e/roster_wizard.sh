@@ -1,7 +1,7 @@
 # A user walks the roster wizard: types a title, ticks a day and the meals, adds two
 # scouts through the prompts, fills the meal lists with the suggestion boxes (a pick
-# by the arrow keys, free text, a completion taken back), writes snacks and drinks,
-# composes, and copies the roster out of the editor.
+# by the arrow keys, free text, a completion taken back), writes snacks and drinks
+# and picks a drink from a box's list, composes, and copies the roster out of the editor.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_wizard
@@ -30,6 +30,8 @@ screenshot "$WORK/page2.png"
 page_click 492 288                             # continue
 page_click 200 60; xdotool type --delay 20 "Trail mix"
 page_click 200 200; xdotool type --delay 20 "Water"
+page_click 466 290                             # the drinks box's arrow opens its list: pick the second
+xdotool key Down Return
 page_click 492 284                             # continue: composes
 screenshot "$WORK/page4.png"
 page_click 200 120                             # into the roster editor
@@ -38,7 +40,7 @@ duties=("Cook: <scout>" "Cleanup: <scout>" "")
 expected=$(printf '%s\n' "Trail Patrol Roster" "" "" "Sunday" \
     "[Breakfast]" "${duties[@]}" "[Lunch]" "${duties[@]}" "[Dinner]" "${duties[@]}" \
     "Meals" "" "Sunday" "[Breakfast]" "Eggs" "" "[Lunch]" "Hot dogs" "" "[Dinner]" "Sausage" "" "" \
-    "Snacks" "Trail mix" "" "Drinks" "Water")
+    "Snacks" "Trail mix" "" "Drinks" "Water" "Milk")
 # The evidence: the roster on the clipboard, once the program has answered the copy.
 for _ in $(seq 100); do
     copied=$(xclip -o -selection clipboard 2>/dev/null | sed -E 's/^(Cook|Cleanup): (Alex|Jordan)$/\1: <scout>/' || true)
