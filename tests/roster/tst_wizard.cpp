@@ -343,6 +343,8 @@ private slots:
         SuggestionCombo* combo = boxes[box - 1];
         focusByClick(combo);
         play(combo, steps);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(fedBy(combo), fed);
         QCOMPARE(shown(combo), shownAfter);
         QVERIFY(!combo->view()->isVisible());
