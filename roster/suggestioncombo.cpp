@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
+
+#include <utility>
 
 SuggestionCombo::SuggestionCombo(const QStringList& items, QWidget* parent) : QComboBox(parent)
 {
@@ -11,14 +14,15 @@ SuggestionCombo::SuggestionCombo(const QStringList& items, QWidget* parent) : QC
     setMaxVisibleItems(items.size());
     addItems(items);
     lineEdit()->setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
     reset();
 
-    connect(this, &QComboBox::activated, this, &SuggestionCombo::fed);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (std::exchange(m_listOpen, false))
+            emit fed();
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!m_deleting)
             complete(text);
-        m_deleting = false;
     });
 }
 
@@ -28,17 +32,40 @@ void SuggestionCombo::reset()
     setEditText(initialText());
 }
 
-bool SuggestionCombo::eventFilter(QObject* watched, QEvent* event)
+void SuggestionCombo::showPopup()
 {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            emit fed();
-            return true;
-        }
-        m_deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    // Opening the list takes the focus from the box for a moment, which ends
+    // the edit (and may activate the item that the text names): only once the
+    // list stands open does an activation count as a pick.
+    QComboBox::showPopup();
+    m_listOpen = true;
+}
+
+void SuggestionCombo::keyPressEvent(QKeyEvent* event)
+{
+    // While the list is open its keys go to the list; here the box is closed.
+    m_listOpen = false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit fed();
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
+        const QScopedValueRollback deleting(m_deleting, true);
+        QComboBox::keyPressEvent(event);
+        return;
     }
-    return QComboBox::eventFilter(watched, event);
+    default:
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void SuggestionCombo::focusOutEvent(QFocusEvent* event)
+{
+    m_listOpen = false;
+    QComboBox::focusOutEvent(event);
 }
 
 void SuggestionCombo::complete(const QString& typed)
@@ -62,5 +89,6 @@ void SuggestionCombo::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
+    m_listOpen = false;
     QComboBox::wheelEvent(event);
 }

@@ -7,10 +7,14 @@
 /// completed to the first item, in list order, that begins with it (case
 /// ignored), and the completed part is selected.
 ///
-/// It offers its text (fed()) when the user picks an item from the list, or
-/// presses Enter in the text field: the text as it then stands. The mouse wheel
-/// picks items only while the combo has the focus, so that a wheel turned in
-/// passing feeds nothing.
+/// It offers its text (fed()) when the user picks an item from the drop-down
+/// list, or presses Enter in the closed box: the text as it then stands, typed
+/// or completed. The arrow keys and the wheel browse the items without
+/// offering anything, and neither does leaving the box. The wheel browses only
+/// while the box has the focus, so that a wheel turned in passing changes nothing.
+///
+/// The box keeps the keyboard focus itself (its line edit has it as focus
+/// proxy), so keys arrive in keyPressEvent() before the line edit sees them.
 class SuggestionCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -20,15 +24,24 @@ public:
     /// Shows "Suggestions" with no item selected.
     void reset();
 
+    void showPopup() override;
+
 signals:
     void fed();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void complete(const QString& typed);
 
+    /// Set while the drop-down list is open and until the next key, wheel turn or
+    /// focus change on the closed box: an activation in that time is a pick from
+    /// the list. QComboBox also activates on arrow keys, the wheel, Enter and
+    /// leaving the box, none of which may feed.
+    bool m_listOpen = false;
+    /// Set while Backspace or Delete edits the text, which must not complete.
     bool m_deleting = false;
 };

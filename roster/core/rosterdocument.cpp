@@ -26,6 +26,25 @@ QTextCursor endCursor(QTextDocument* document)
     return cursor;
 }
 
+/// Turns the document's undo off for its lifetime: switching it off empties
+/// the undo and redo stacks, so the change made meanwhile cannot be undone,
+/// nor anything before it.
+class UndoPause {
+public:
+    explicit UndoPause(QTextDocument* document)
+        : m_document(document), m_wasEnabled(document->isUndoRedoEnabled())
+    {
+        m_document->setUndoRedoEnabled(false);
+    }
+    ~UndoPause() { m_document->setUndoRedoEnabled(m_wasEnabled); }
+    UndoPause(const UndoPause&) = delete;
+    UndoPause& operator=(const UndoPause&) = delete;
+
+private:
+    QTextDocument* m_document;
+    bool m_wasEnabled;
+};
+
 } // namespace
 
 RosterDocument::RosterDocument(QTextDocument* document, qsizetype capacity)
@@ -35,6 +54,7 @@ RosterDocument::RosterDocument(QTextDocument* document, qsizetype capacity)
 
 void RosterDocument::clear()
 {
+    const UndoPause pause(m_document);
     m_document->clear();
     endCursor(m_document).setBlockCharFormat(formatFor({}));
 }
@@ -50,6 +70,7 @@ void RosterDocument::appendLine(const QString& text)
     if (m_document->characterCount() + added > m_capacity)
         throw Failure(QStringLiteral("RichEdit line insertion error"));
 
+    const UndoPause pause(m_document);
     QTextCursor cursor = endCursor(m_document);
     const QTextCharFormat format = cursor.blockCharFormat();
     cursor.beginEditBlock();
@@ -62,6 +83,7 @@ void RosterDocument::appendLine(const QString& text)
 
 void RosterDocument::setStyle(Style style)
 {
+    const UndoPause pause(m_document);
     endCursor(m_document).setBlockCharFormat(formatFor(style));
 }
 

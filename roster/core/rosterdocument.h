@@ -13,6 +13,10 @@ class QTextDocument;
 /// In the text document every appended line is a block, and one empty block
 /// always stands last: the line break after the last line. So the plain text is
 /// exactly the appended lines, each followed by "\n".
+///
+/// What the document is given here is the starting point of the user's edits,
+/// not an edit: every change leaves the text document with nothing to undo or
+/// redo, while what the user then types stays undoable.
 class RosterDocument {
 public:
     enum StyleFlag { Bold = 0x1, Italic = 0x2, Underline = 0x4, StrikeOut = 0x8 };

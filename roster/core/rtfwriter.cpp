@@ -87,39 +87,46 @@ QByteArray RtfWriter::escape(const QString& text)
 QByteArray RtfWriter::toRtf(const QTextDocument& document)
 {
     QStringList fonts{document.defaultFont().family()};
+    // The control words for a font: its entry in the font table, size and flags.
+    const auto fontWords = [&](const QTextCharFormat& format) {
+        const QFont font = resolvedFont(format, document);
+        qsizetype index = fonts.indexOf(font.family());
+        if (index < 0) {
+            index = fonts.size();
+            fonts.append(font.family());
+        }
+        QByteArray words =
+            "\\f" + QByteArray::number(index) + "\\fs" + QByteArray::number(halfPoints(font));
+        if (font.bold())
+            words += "\\b";
+        if (font.italic())
+            words += "\\i";
+        if (font.underline())
+            words += "\\ul";
+        if (font.strikeOut())
+            words += "\\strike";
+        return words;
+    };
+
     QByteArray body;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin())
             body += "\\par\n";
+        // The paragraph mark takes the block's own format, so that a blank line
+        // keeps the height of its style rather than the reader's default size.
+        body += "\\plain" + fontWords(block.charFormat()) + ' ';
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.text().isEmpty())
                 continue;
-            const QTextCharFormat format = fragment.charFormat();
-            const QFont font = resolvedFont(format, document);
-            qsizetype index = fonts.indexOf(font.family());
-            if (index < 0) {
-                index = fonts.size();
-                fonts.append(font.family());
-            }
-            body +=
-                "{\\f" + QByteArray::number(index) + "\\fs" + QByteArray::number(halfPoints(font));
-            if (font.bold())
-                body += "\\b";
-            if (font.italic())
-                body += "\\i";
-            if (font.underline())
-                body += "\\ul";
-            if (font.strikeOut())
-                body += "\\strike";
-            body += ' ' + escape(fragment.text()) + '}';
+            body += '{' + fontWords(fragment.charFormat()) + ' ' + escape(fragment.text()) + '}';
         }
     }
 
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < fonts.size(); ++i)
         rtf += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escape(fonts[i]) + ";}";
-    rtf += "}\n\\pard\\plain\n" + body + "\n}\n";
+    rtf += "}\n\\pard\n" + body + "\n}\n";
     return rtf;
 }
 

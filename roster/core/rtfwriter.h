@@ -11,10 +11,12 @@ class QTextDocument;
 /// escapes with a Windows-1252 (or "?") fallback for older readers.
 ///
 /// The grammar written:
-///   file  := "{\rtf1\ansi\ansicpg1252\deff0\uc1" fonts "\pard\plain" block ("\par" block)* "}"
+///   file  := "{\rtf1\ansi\ansicpg1252\deff0\uc1" fonts "\pard" block ("\par" block)* "}"
 ///   fonts := "{\fonttbl" ("{\f" N "\fnil\fcharset0 " name ";}")+ "}"
-///   block := run*
-///   run   := "{\f" N "\fs" halfpoints ["\b"] ["\i"] ["\ul"] ["\strike"] " " text "}"
+///   block := "\plain" font " " run*      (font: the block's own format, which its
+///                                         paragraph mark and so a blank line take)
+///   run   := "{" font " " text "}"
+///   font  := "\f" N "\fs" halfpoints ["\b"] ["\i"] ["\ul"] ["\strike"]
 class RtfWriter {
 public:
     static QByteArray toRtf(const QTextDocument& document);

@@ -2,15 +2,19 @@
 #include "roster/core/rosterdocument.h"
 #include "roster/core/rtfwriter.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -127,6 +131,91 @@ Paragraphs readWithPandoc(const QString& fileName)
     return paragraphs;
 }
 
+/// The font and size of each paragraph as LibreOffice Writer reads \a fileName
+/// ("Times New Roman 10pt"): the size its text shows at, or for a blank line the
+/// size of the paragraph itself, which sets the line's height. Writer drops a
+/// trailing empty paragraph.
+QStringList readFontsWithLibreOffice(const QString& fileName)
+{
+    QTemporaryDir out;
+    QProcess office;
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                  QStringLiteral("fodt"), QStringLiteral("--outdir"), out.path(), fileName});
+    if (!office.waitForFinished(180000) || office.exitCode() != 0)
+        qWarning() << "soffice failed:" << office.readAllStandardError();
+    QFile converted(out.filePath(QFileInfo(fileName).completeBaseName() + ".fodt"));
+    if (!converted.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no converted file")};
+
+    // Styles by name, with what they set themselves. The default paragraph
+    // style stands under the empty name: every paragraph's chain ends there.
+    struct Font {
+        QString name, size;
+        void fillFrom(const Font& other)
+        {
+            name = name.isEmpty() ? other.name : name;
+            size = size.isEmpty() ? other.size : size;
+        }
+        QString text() const { return name + u' ' + size; }
+    };
+    QHash<QString, QPair<QString, Font>> styles; // name: parent, own font
+    const auto chain = [&](QString name) {
+        Font font;
+        for (int depth = 0; depth < 16 && !name.isEmpty(); ++depth) {
+            font.fillFrom(styles.value(name).second);
+            name = styles.value(name).first;
+        }
+        return font;
+    };
+    QStringList paragraphs;
+    QString defining, paragraphStyle;
+    Font paragraphFont;
+    QStringList spanStyles; // innermost last
+    QSet<QString> shown;    // what the paragraph's text shows at
+    QXmlStreamReader xml(&converted);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView tag = xml.qualifiedName();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.isStartElement()) {
+            if (tag == u"style:style") {
+                defining = attributes.value("style:name").toString();
+                styles[defining].first = attributes.value("style:parent-style-name").toString();
+            } else if (tag == u"style:default-style") {
+                defining = attributes.value("style:family") == u"paragraph" ? QString()
+                                                                            : QStringLiteral("-");
+            } else if (tag == u"style:text-properties") {
+                Font& own = styles[defining].second;
+                own.name = attributes.value("style:font-name").toString();
+                own.size = attributes.value("fo:font-size").toString();
+            } else if (tag == u"text:p") {
+                paragraphStyle = attributes.value("text:style-name").toString();
+                paragraphFont = chain(paragraphStyle);
+                paragraphFont.fillFrom(styles.value(QString()).second);
+                shown.clear();
+            } else if (tag == u"text:span") {
+                spanStyles.append(attributes.value("text:style-name").toString());
+            }
+        } else if (xml.isCharacters() && !paragraphStyle.isEmpty() && !xml.isWhitespace()) {
+            Font font = spanStyles.isEmpty() ? Font() : chain(spanStyles.last());
+            font.fillFrom(paragraphFont);
+            shown.insert(font.text());
+        } else if (xml.isEndElement()) {
+            if (tag == u"text:span") {
+                spanStyles.removeLast();
+            } else if (tag == u"text:p") {
+                paragraphs.append(shown.isEmpty()     ? paragraphFont.text()
+                                  : shown.size() == 1 ? *shown.begin()
+                                                      : QStringLiteral("mixed"));
+                paragraphStyle.clear();
+            }
+        }
+    }
+    return paragraphs;
+}
+
 /// A composed roster: a title, plain and styled lines, characters beyond ASCII.
 void compose(QTextDocument& document)
 {
@@ -190,6 +279,22 @@ private slots:
         QCOMPARE(read[2].last(), StyledWord(QStringLiteral("Extra"), QStringLiteral("b")));
     }
 
+    void blankLinesKeepTheFontAndSizeOfTheirStyle()
+    {
+        // The editor's font: Times New Roman at 13 pixels, written as 10 pt.
+        QTextDocument document;
+        QFont editorFont(QStringLiteral("Times New Roman"));
+        editorFont.setPixelSize(13);
+        document.setDefaultFont(editorFont);
+        compose(document); // its second line is blank
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("blank lines.rtf"));
+        RtfWriter::save(document, name);
+        const QStringList read = readFontsWithLibreOffice(name);
+        QCOMPARE(read.size(), document.blockCount() - 1); // the closing empty block is dropped
+        QCOMPARE(read, QStringList(read.size(), QStringLiteral("Times New Roman 10pt")));
+    }
+
     void fontsAndLineBreaksAreWritten()
     {
         QTextDocument document;
@@ -206,7 +311,9 @@ private slots:
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
         QVERIFY(rtf.contains(
             "{\\f0\\fnil\\fcharset0 Liberation Sans;}{\\f1\\fnil\\fcharset0 Liberation Serif;}"));
-        QVERIFY(rtf.contains("{\\f1\\fs24 serif}\\par\n\\par\n{\\f0\\fs20 sans}"));
+        QVERIFY(rtf.contains("\\plain\\f0\\fs20 {\\f1\\fs24 serif}\\par\n"
+                             "\\plain\\f1\\fs24 \\par\n"
+                             "\\plain\\f1\\fs24 {\\f0\\fs20 sans}"));
     }
 
     void escapes_data()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -35,12 +37,97 @@ QStringList splashLog()
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void pick(SuggestionCombo* combo, const QString& item)
+/// Shows the wizard on the page of \a combo and gives the box the focus as a
+/// user does: a click into its text, then Ctrl+A to take the whole text.
+void focusByClick(SuggestionCombo* combo)
 {
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    view->setCurrentIndex(view->model()->index(combo->findText(item), 0));
-    QTest::keyClick(view, Qt::Key_Return);
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Notebook1->setPageIndex(combo == Form1->JvComboBox4 || combo == Form1->JvComboBox5 ? 3
+                                                                                              : 2);
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), combo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+}
+
+void turnWheel(QWidget* widget, int notches)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+/// Plays \a steps as a user at the keyboard and mouse: text is typed, and
+/// "<Key>" names a key ("<Backspace>", "<Down>", "<F4>", ...), all sent to the
+/// focus widget, which is the box itself, or its list while that is open.
+/// "<Wheel>" turns the wheel a notch down over the box, "<Arrow>" clicks the
+/// box's arrow, "<Click Item>" clicks Item in the open list, "<Away>" clicks
+/// another control of the page.
+void play(SuggestionCombo* combo, const QStringList& steps)
+{
+    static const QHash<QString, Qt::Key> keys = {{QStringLiteral("Enter"), Qt::Key_Return},
+                                                 {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                                 {QStringLiteral("Delete"), Qt::Key_Delete},
+                                                 {QStringLiteral("Down"), Qt::Key_Down},
+                                                 {QStringLiteral("Up"), Qt::Key_Up},
+                                                 {QStringLiteral("F4"), Qt::Key_F4},
+                                                 {QStringLiteral("Escape"), Qt::Key_Escape},
+                                                 {QStringLiteral("Tab"), Qt::Key_Tab},
+                                                 {QStringLiteral("End"), Qt::Key_End}};
+    for (const QString& step : steps) {
+        if (!step.startsWith(u'<')) {
+            QTest::keyClicks(QApplication::focusWidget(), step);
+            continue;
+        }
+        const QString name = step.mid(1, step.size() - 2);
+        if (keys.contains(name)) {
+            QTest::keyClick(QApplication::focusWidget(), keys.value(name));
+        } else if (name == u"Wheel") {
+            turnWheel(combo, 1);
+        } else if (name == u"Arrow") {
+            QTest::mouseClick(combo, Qt::LeftButton, {},
+                              QPoint(combo->width() - 6, combo->height() / 2));
+            QVERIFY(combo->view()->isVisible());
+        } else if (name.startsWith(u"Click ")) {
+            QAbstractItemView* view = combo->view();
+            const QModelIndex item = view->model()->index(combo->findText(name.mid(6)), 0);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(item).center());
+        } else if (name == u"Away") {
+            QWidget* away = Form1->Notebook1->pageIndex() == 2 ? Form1->ListBox1->viewport()
+                                                               : Form1->Memo1->viewport();
+            QTest::mouseClick(away, Qt::LeftButton);
+            QVERIFY(!combo->hasFocus());
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+/// What \a combo has fed so far: the entries of its list, or the lines of its memo.
+QStringList fedBy(SuggestionCombo* combo)
+{
+    if (combo == Form1->JvComboBox4 || combo == Form1->JvComboBox5) {
+        const QString text =
+            (combo == Form1->JvComboBox4 ? Form1->Memo1 : Form1->Memo2)->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(u'\n');
+    }
+    return Form1
+        ->candidateList(combo == Form1->JvComboBox3   ? 0
+                        : combo == Form1->JvComboBox2 ? 1
+                                                      : 2)
+        ->entries();
+}
+
+/// The box's text with a bar before its selected part: "Sal|ad".
+QString shown(SuggestionCombo* combo)
+{
+    QString text = combo->lineEdit()->text();
+    if (combo->lineEdit()->hasSelectedText())
+        text.insert(combo->lineEdit()->selectionStart(), u'|');
+    return text;
 }
 
 } // namespace
@@ -187,51 +274,97 @@ private slots:
         QCOMPARE(Form1->ListBox3->entries(), QStringList({"b", "d"}));
     }
 
-    void pickingASuggestionFeedsItsList()
+    void suggestionBoxesUnderTheKeyboardAndMouse_data()
     {
-        pick(Form1->JvComboBox1, QStringLiteral("Pizza"));
-        pick(Form1->JvComboBox1, QStringLiteral("Pizza"));
-        QCOMPARE(Form1->ListBox4->entries(), QStringList({"Pizza", "Pizza"}));
-        QCOMPARE(Form1->JvComboBox1->currentText(), QStringLiteral("Suggestions"));
-        pick(Form1->JvComboBox5, QStringLiteral("Milk"));
-        pick(Form1->JvComboBox5, QStringLiteral("OJ"));
-        QCOMPARE(Form1->Memo2->toPlainText(), QStringLiteral("Milk\nOJ"));
-        QCOMPARE(Form1->JvComboBox5->currentText(), QStringLiteral("OJ"));
+        QTest::addColumn<int>("box"); // n of JvComboBoxn
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("fed");
+        QTest::addColumn<QString>("shownAfter");
+        const QStringList none;
+        // Typing completes; Enter feeds the text as it stands; nothing else typed feeds.
+        QTest::newRow("free text and Enter")
+            << 1 << QStringList{"Hot dogs", "<Enter>"} << QStringList{"Hot dogs"} << "Suggestions";
+        QTest::newRow("typing completes") << 1 << QStringList{"sal"} << none << "Sal|ad";
+        QTest::newRow("Enter feeds the completion")
+            << 1 << QStringList{"sal", "<Enter>"} << QStringList{"Salad"} << "Suggestions";
+        QTest::newRow("Backspace removes the completion")
+            << 1 << QStringList{"Sal", "<Backspace>"} << none << "Sal";
+        QTest::newRow("Backspace shortens the text")
+            << 1 << QStringList{"Sal", "<Backspace>", "<Backspace>", "<Enter>"} << QStringList{"Sa"}
+            << "Suggestions";
+        QTest::newRow("typing on after Backspace")
+            << 1 << QStringList{"Sal", "<Backspace>", "<Backspace>", "usage", "<Enter>"}
+            << QStringList{"Sausage"} << "Suggestions";
+        QTest::newRow("Delete removes the completion")
+            << 1 << QStringList{"Ch", "<Delete>"} << none << "Ch";
+        QTest::newRow("a character after Suggestions")
+            << 3 << QStringList{"<End>", "x", "<Enter>"} << QStringList{"Suggestionsx"}
+            << "Suggestions";
+        // Arrows and the wheel browse the items without feeding; Enter then feeds.
+        QTest::newRow("arrows browse")
+            << 3 << QStringList{"<Down>", "<Down>", "<Down>", "<Up>"} << none << "Eggs";
+        QTest::newRow("arrows then Enter") << 3 << QStringList{"<Down>", "<Down>", "<Enter>"}
+                                           << QStringList{"Eggs"} << "Suggestions";
+        QTest::newRow("wheel browses")
+            << 2 << QStringList{"<Wheel>", "<Wheel>"} << none << "Oatmeal";
+        QTest::newRow("wheel then Enter") << 2 << QStringList{"<Wheel>", "<Wheel>", "<Enter>"}
+                                          << QStringList{"Oatmeal"} << "Suggestions";
+        // A pick from the open list feeds, by mouse or by keyboard, once.
+        QTest::newRow("pick by mouse")
+            << 1 << QStringList{"<F4>", "<Click Pizza>"} << QStringList{"Pizza"} << "Suggestions";
+        QTest::newRow("pick twice")
+            << 1 << QStringList{"<F4>", "<Click Pizza>", "<F4>", "<Click Pizza>"}
+            << QStringList{"Pizza", "Pizza"} << "Suggestions";
+        QTest::newRow("pick by keyboard") << 1 << QStringList{"<F4>", "<Down>", "<Enter>"}
+                                          << QStringList{"Chicken"} << "Suggestions";
+        QTest::newRow("list closed unpicked")
+            << 1 << QStringList{"<F4>", "<Escape>", "<Down>"} << none << "Spaghetti";
+        // Leaving the box feeds nothing, also right after the list was open.
+        QTest::newRow("leaving by Tab") << 1 << QStringList{"Piz", "<Tab>"} << none << "Pizza";
+        QTest::newRow("leaving by a click") << 1 << QStringList{"Piz", "<Away>"} << none << "Pizza";
+        QTest::newRow("leaving after the list was open")
+            << 1 << QStringList{"Piz", "<Arrow>", "<Escape>", "<Away>"} << none << "Pizza";
+        // The memo boxes add a line and keep their text.
+        QTest::newRow("snacks: completion and Enter")
+            << 4 << QStringList{"C", "h", "<Enter>"} << QStringList{"Chips"} << "Ch|ips";
+        QTest::newRow("drinks: picks")
+            << 5 << QStringList{"<F4>", "<Click Milk>", "<F4>", "<Click OJ>"}
+            << QStringList{"Milk", "OJ"} << "OJ";
+    }
+    void suggestionBoxesUnderTheKeyboardAndMouse()
+    {
+        QFETCH(int, box);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, fed);
+        QFETCH(QString, shownAfter);
+        SuggestionCombo* const boxes[] = {Form1->JvComboBox1, Form1->JvComboBox2,
+                                          Form1->JvComboBox3, Form1->JvComboBox4,
+                                          Form1->JvComboBox5};
+        SuggestionCombo* combo = boxes[box - 1];
+        focusByClick(combo);
+        play(combo, steps);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(fedBy(combo), fed);
+        QCOMPARE(shown(combo), shownAfter);
+        QVERIFY(!combo->view()->isVisible());
     }
 
-    void typingCompletesAndEnterFeeds()
+    void aSuggestionIsAddedAsANewLastLineOfTheMemo()
     {
-        QLineEdit* edit = Form1->JvComboBox3->lineEdit();
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("co"));
-        QCOMPARE(edit->text(), QStringLiteral("Cocoa Puffs"));
-        QCOMPARE(edit->selectedText(), QStringLiteral("coa Puffs"));
-        QCOMPARE(Form1->ListBox2->entryCount(), 0); // keystrokes feed nothing
-        QTest::keyClick(edit, Qt::Key_Backspace);   // removes the completed part, no new completion
-        QCOMPARE(edit->text(), QStringLiteral("Co"));
-        QTest::keyClicks(edit, QStringLiteral("rn f"));
-        QCOMPARE(edit->text(), QStringLiteral("Corn Flakes"));
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(Form1->ListBox2->entries(), QStringList{QStringLiteral("Corn Flakes")});
-        QCOMPARE(edit->text(), QStringLiteral("Suggestions"));
-
-        // A character typed after "Suggestions" matches nothing; Enter feeds the text as it stands.
-        edit->end(false);
-        QTest::keyClicks(edit, QStringLiteral("x"));
-        QCOMPARE(edit->text(), QStringLiteral("Suggestionsx"));
-        QTest::keyClick(edit, Qt::Key_Enter);
-        QCOMPARE(Form1->ListBox2->entries().last(), QStringLiteral("Suggestionsx"));
-
-        QLineEdit* snacks = Form1->JvComboBox4->lineEdit();
-        snacks->selectAll();
-        QTest::keyClicks(snacks, QStringLiteral("C"));
-        QCOMPARE(snacks->text(), QStringLiteral("Cookies"));
-        QTest::keyClicks(snacks, QStringLiteral("h"));
-        QCOMPARE(snacks->text(), QStringLiteral("Chips"));
         Form1->Memo1->setPlainText(QStringLiteral("Trail mix\n"));
-        QTest::keyClick(snacks, Qt::Key_Return);
-        QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Trail mix\nChips"));
-        QCOMPARE(snacks->text(), QStringLiteral("Chips"));
+        focusByClick(Form1->JvComboBox4);
+        play(Form1->JvComboBox4, {QStringLiteral("Pud"), QStringLiteral("<Enter>")});
+        play(Form1->JvComboBox4, {QStringLiteral("<Enter>")});
+        QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Trail mix\nPudding\nPudding"));
+    }
+
+    void theWheelPassingOverAnUnfocusedBoxChangesNothing()
+    {
+        focusByClick(Form1->JvComboBox1);
+        turnWheel(Form1->JvComboBox2, 2);
+        QCOMPARE(Form1->JvComboBox2->currentText(), QStringLiteral("Suggestions"));
+        QCOMPARE(Form1->ListBox3->entryCount(), 0);
     }
 
     void composingAgainReplacesTheRoster()
@@ -252,6 +385,53 @@ private slots:
         Form1->SpeedButton14->click();
         Form1->JvxRichEdit1->append(QStringLiteral("an edit of mine"));
         Form1->SpeedButton12->click();
+        QCOMPARE(Form1->JvxRichEdit1->toPlainText(), roster);
+    }
+
+    void aComposedRosterLeavesNothingToUndo_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("composed") << false;
+        QTest::newRow("composed again after an edit") << true;
+    }
+    void aComposedRosterLeavesNothingToUndo()
+    {
+        QFETCH(bool, retry);
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Notebook1->setPageIndex(3);
+        Form1->CheckBox2->setChecked(true);
+        Form1->CheckBox9->setChecked(true);
+        Form1->ListBox1->append(QStringLiteral("Sam"));
+        Form1->ListBox3->append(QStringLiteral("Soup"));
+        Form1->Memo2->setPlainText(QStringLiteral("Water"));
+        QTest::mouseClick(Form1->SpeedButton12, Qt::LeftButton);
+        const QString roster = Form1->JvxRichEdit1->toPlainText();
+        QVERIFY(roster.endsWith(QStringLiteral("Drinks\nWater\n")));
+
+        const auto undo = [](int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        };
+        QTest::mouseClick(Form1->JvxRichEdit1->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Form1->JvxRichEdit1);
+        if (retry) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("an edit of mine"));
+            QTest::mouseClick(Form1->BitBtn3, Qt::LeftButton);
+            QCOMPARE(Form1->JvxRichEdit1->toPlainText(), roster);
+            QTest::mouseClick(Form1->JvxRichEdit1->viewport(), Qt::LeftButton);
+        }
+        undo(8);
+        QCOMPARE(Form1->JvxRichEdit1->toPlainText(), roster);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier); // redo
+        QCOMPARE(Form1->JvxRichEdit1->toPlainText(), roster);
+
+        // The user's own typing stays undoable, back to the composed roster and no further.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hi"));
+        QCOMPARE(Form1->JvxRichEdit1->toPlainText().size(), roster.size() + 2);
+        undo(8);
         QCOMPARE(Form1->JvxRichEdit1->toPlainText(), roster);
     }
 
