@@ -433,7 +433,7 @@ void TForm1::BitBtn1Click()
 
 void TForm1::BitBtn2Click()
 {
-    if (!SaveDialog1->Execute(this))
+    if (!SaveDialog1->exec(this))
         return;
     RtfWriter::save(*JvxRichEdit1->document(), SaveDialog1->FileName);
 }

@@ -174,6 +174,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     PopupMenu = new QMenu(this);
     SaveEMF1 = PopupMenu->addAction(QStringLiteral("&Save all pages as EMF"));
     SaveJpeg1 = PopupMenu->addAction(QStringLiteral("S&ave all pages as Jpeg"));
+    SavePdf1 = PopupMenu->addAction(QStringLiteral("Save as PDF..."));
     PopupMenu->addSeparator();
     CopyEMF1 = PopupMenu->addAction(QStringLiteral("Copy this page to Clipboard as EMF"));
     CopyJpeg1 = PopupMenu->addAction(QStringLiteral("Copy this page to Clipboard as Jpeg"));
@@ -233,6 +234,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     connect(CloseBut, &QToolButton::clicked, this, &QDialog::reject);
     connect(SaveEMF1, &QAction::triggered, this, guarded([this] { SaveEMF1Click(); }));
     connect(SaveJpeg1, &QAction::triggered, this, guarded([this] { SaveJpeg1Click(); }));
+    connect(SavePdf1, &QAction::triggered, this, guarded([this] { SavePdf1Click(); }));
     connect(CopyEMF1, &QAction::triggered, this, guarded([this] { CopyEMF1Click(); }));
     connect(CopyJpeg1, &QAction::triggered, this, guarded([this] { CopyJpeg1Click(); }));
     connect(Close1, &QAction::triggered, this, &QDialog::reject);
@@ -278,7 +280,7 @@ bool TPreviewForm::event(QEvent* event)
 
 void TPreviewForm::showPage(int index)
 {
-    const int count = m_printer.PageCount();
+    const int count = m_printer.pageCount();
     m_current = count == 0 ? 0 : std::clamp(index, 0, count - 1);
     m_view->setPage(count == 0 ? nullptr : &m_printer.page(m_current));
     CurPageLabel->setText(
@@ -323,8 +325,8 @@ void TPreviewForm::updateZoomLabel()
 
 void TPreviewForm::PrintButClick()
 {
-    m_printer.CurrentPage = m_current;
-    m_printer.Print(this);
+    m_printer.setCurrentPage(m_current);
+    m_printer.print(this);
     m_view->viewport()->update();
 }
 
@@ -342,12 +344,12 @@ void TPreviewForm::NextPageButClick()
 }
 void TPreviewForm::LastPageSpeedClick()
 {
-    showPage(m_printer.PageCount() - 1);
+    showPage(m_printer.pageCount() - 1);
 }
 
 void TPreviewForm::PageNumSpeedClick()
 {
-    TGoPageForm form(m_current + 1, m_printer.PageCount(), this);
+    TGoPageForm form(m_current + 1, m_printer.pageCount(), this);
     if (Dialogs::instance().execDialog(form) == QDialog::Accepted)
         showPage(form.PageNum->value() - 1);
 }
@@ -410,6 +412,15 @@ void TPreviewForm::SaveJpeg1Click()
     }
 }
 
+void TPreviewForm::SavePdf1Click()
+{
+    const std::optional<QString> name = Dialogs::instance().saveFileName(
+        this,
+        {QStringLiteral("PDF Files (*.pdf);;All Files (*)"), QStringLiteral("pdf"), {}, false});
+    if (name)
+        m_printer.savePdf(*name);
+}
+
 void TPreviewForm::CopyEMF1Click()
 {
     copyCurrentPage(QStringLiteral("image/emf"), &EmfWriter::write);
@@ -423,7 +434,7 @@ void TPreviewForm::CopyJpeg1Click()
 void TPreviewForm::copyCurrentPage(const QString& mimeType,
                                    QByteArray (*encode)(const PageRecording&))
 {
-    if (m_printer.PageCount() == 0)
+    if (m_printer.pageCount() == 0)
         return;
     auto* data = new QMimeData;
     data->setData(mimeType, encode(m_printer.page(m_current)));

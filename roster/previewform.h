@@ -49,6 +49,7 @@ public:
     QMenu* PopupMenu;
     QAction* SaveEMF1;
     QAction* SaveJpeg1;
+    QAction* SavePdf1;
     QAction* CopyEMF1;
     QAction* CopyJpeg1;
     QAction* Close1;
@@ -69,6 +70,7 @@ public:
     void HandCursorButClick();
     void SaveEMF1Click();
     void SaveJpeg1Click();
+    void SavePdf1Click();
     void CopyEMF1Click();
     void CopyJpeg1Click();
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QTextEdit;
 class QWidget;
 
@@ -37,37 +38,50 @@ public:
     int ZoomVal = 100;
     TTextOptions TextOptions;
 
-    /// Lays the editor's whole content out onto a new page list, under the hourglass.
+    /// Lays the editor's whole content out onto a new page list, under the
+    /// hourglass, against the current printer (or the screen).
     void PaginateRichEdit(QTextEdit* editor);
     /// Shows the preview window modally on the page list; returns when it is closed.
     void ShowPreview(QWidget* parent = nullptr);
 
-    /// Opens a layout: the page list is emptied. Closed again by EndDoc.
-    void BeginDoc();
-    void EndDoc();
+    /// Opens a layout: the page list is emptied. Closed again by closeLayout.
+    void openLayout();
+    void closeLayout();
     bool isLayoutOpen() const { return m_layoutOpen; }
 
-    int PageCount() const { return int(m_pages.size()); }
+    int pageCount() const { return int(m_pages.size()); }
     const PageRecording& page(int index) const { return *m_pages.at(size_t(index)); }
     const PageLayout::Pages& pages() const { return m_pages; }
     /// The character each page of the latest layout begins with.
     const QList<int>& pageStarts() const { return m_pageStarts; }
+    /// The roster's title: the first line of the document laid out last.
+    const QString& rosterTitle() const { return m_rosterTitle; }
 
     /// The page printing starts from, 0-based (the page on view).
-    int CurrentPage = 0;
-    /// Prints from the print dialog: checks the printers, asks for the range and
-    /// copies, then prints each page of the range as a job of its own, once per copy.
-    void Print(QWidget* parent);
-    /// Prints page \a index (0-based) as one job on \a printerName.
-    void PrintPage(int index, const QString& printerName, const QPageSize& pageSize);
+    int currentPage() const { return m_currentPage; }
+    void setCurrentPage(int index) { m_currentPage = index; }
+    /// The printer output goes to: the one chosen in the last print dialog of
+    /// the run while it is installed, else the default printer; empty when none.
+    QString currentPrinterName() const;
+
+    /// Prints from the print dialog: checks the printers, asks for the pages and
+    /// copies, then prints each page chosen as a job of its own, once per copy.
+    void print(QWidget* parent);
+    /// Saves every page as one PDF document under \a fileName.
+    void savePdf(const QString& fileName) const;
 
 private:
     bool landscape() const { return Orientation == poLandscape; }
     /// The text options with the margins in inches.
     TTextOptions optionsInInches() const;
+    /// Prints page \a index (0-based) as one job, set up like \a chosen (the
+    /// print dialog's printer) but for one copy of that one page.
+    void printPage(int index, const QPrinter& chosen);
 
     PageLayout::Pages m_pages;
     QList<int> m_pageStarts;
+    QString m_rosterTitle;
     bool m_layoutOpen = false;
+    int m_currentPage = 0;
     QString m_printerName; ///< chosen in the last print dialog of the run
 };

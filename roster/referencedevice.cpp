@@ -53,6 +53,10 @@ std::optional<PageMetrics> ReferenceDevice::printer(const QString& name, bool la
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
         return std::nullopt;
+    // A new QPrinter keeps Qt's own default paper wherever the printer takes
+    // it; the sheet is the printer's default paper.
+    if (info.defaultPageSize().isValid())
+        printer.setPageSize(info.defaultPageSize());
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int own = printerResolution(name);
     double dpi = own > 0 ? own : printer.resolution();
@@ -66,7 +70,11 @@ std::optional<PageMetrics> ReferenceDevice::printer(const QString& name, bool la
 
 PageMetrics ReferenceDevice::current(bool landscape)
 {
-    const QString name = currentPrinterName();
+    return of(currentPrinterName(), landscape);
+}
+
+PageMetrics ReferenceDevice::of(const QString& name, bool landscape)
+{
     if (!name.isEmpty()) {
         if (const std::optional<PageMetrics> metrics = printer(name, landscape))
             return *metrics;

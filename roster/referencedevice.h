@@ -11,9 +11,11 @@
 /// cannot be reached.
 class ReferenceDevice {
 public:
-    /// The measures of the current (default) printer in \a landscape or portrait,
-    /// or of the screen.
+    /// The measures of the default printer in \a landscape or portrait, or of the screen.
     static PageMetrics current(bool landscape);
+    /// The measures of the printer \a name, or of the screen when it is empty or
+    /// cannot be used.
+    static PageMetrics of(const QString& name, bool landscape);
     /// The named printer's densities and sheet; nullopt when it cannot be used.
     static std::optional<PageMetrics> printer(const QString& name, bool landscape);
     /// The screen: its pixels per inch, an 8.5 x 11 inch sheet.

@@ -2,7 +2,7 @@
 
 #include "common/dialogs.h"
 
-bool TSaveDialog::Execute(QWidget* parent)
+bool TSaveDialog::exec(QWidget* parent)
 {
     const std::optional<QString> name =
         Dialogs::instance().saveFileName(parent, {Filter, DefaultExt, FileName, false});

@@ -17,5 +17,5 @@ public:
     QString FileName;   ///< the last name chosen, offered the next time
 
     /// Shows the dialog; false when the user cancels. The name chosen goes to FileName.
-    bool Execute(QWidget* parent);
+    bool exec(QWidget* parent);
 };

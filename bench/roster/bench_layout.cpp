@@ -38,7 +38,7 @@ void BM_PaginateRichEdit(benchmark::State& state)
     TPreviewPrinter printer;
     for (auto _ : state)
         printer.PaginateRichEdit(&editor);
-    state.counters["pages"] = double(printer.PageCount());
+    state.counters["pages"] = double(printer.pageCount());
 }
 
 void BM_QtPrintToPdf(benchmark::State& state)

@@ -191,3 +191,11 @@ void PageRecording::playInto(QPainter& painter, const QRectF& box) const
     play(painter);
     painter.restore();
 }
+
+void PageRecording::playAtRealSize(QPainter& painter, double dpiX, double dpiY) const
+{
+    painter.save();
+    painter.scale(dpiX / m_metrics.dpiX, dpiY / m_metrics.dpiY);
+    play(painter);
+    painter.restore();
+}

@@ -71,6 +71,9 @@ public:
     /// Draws the recording scaled into \a box (painter units), keeping its
     /// proportions, from the box's top-left corner.
     void playInto(QPainter& painter, const QRectF& box) const;
+    /// Draws the recording at its real size from the painter's origin, onto a
+    /// painter whose units are dots of a device with \a dpiX x \a dpiY dots per inch.
+    void playAtRealSize(QPainter& painter, double dpiX, double dpiY) const;
 
     QPaintEngine* paintEngine() const override;
 

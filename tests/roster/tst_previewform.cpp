@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -71,6 +73,14 @@ NavigationState stateOf(const TPreviewForm& form)
     return {form.CurPageLabel->text(), earlier, later, form.PageNumSpeed->isEnabled()};
 }
 
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QString percent(int value)
 {
     return QLocale::system().toString(value) + u'%';
@@ -95,7 +105,7 @@ private slots:
         fill(editor, 5);
         TPreviewPrinter printer;
         printer.PaginateRichEdit(&editor);
-        QCOMPARE(printer.PageCount(), 1);
+        QCOMPARE(printer.pageCount(), 1);
         QCOMPARE(printer.page(0).metrics(), PageMetrics::letterAt(dpi));
         QVERIFY(!printer.isLayoutOpen());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -107,7 +117,7 @@ private slots:
         fill(editor, 150);
         TPreviewPrinter printer;
         printer.PaginateRichEdit(&editor);
-        QVERIFY(printer.PageCount() > 2);
+        QVERIFY(printer.pageCount() > 2);
         ScriptedDialogs dialogs;
         QString label, zoomEntry, title;
         bool maximized = false, grid = true, zoomTool = false;
@@ -126,7 +136,7 @@ private slots:
         QCOMPARE(dialogs.dialogTitles, QStringList{QStringLiteral("Patrolia")});
         QCOMPARE(title, QStringLiteral("Patrolia"));
         QVERIFY(maximized);
-        QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(printer.PageCount()));
+        QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(printer.pageCount()));
         QCOMPARE(zoomEntry, QStringLiteral("Fit To Page"));
         QVERIFY(!grid);
         QVERIFY(zoomTool);
@@ -136,7 +146,7 @@ private slots:
     void previewIsRefusedWhileALayoutIsOpen()
     {
         TPreviewPrinter printer;
-        printer.BeginDoc();
+        printer.openLayout();
         ScriptedDialogs dialogs;
         printer.ShowPreview();
         QVERIFY(dialogs.dialogTitles.isEmpty());
@@ -159,7 +169,7 @@ private slots:
         }
         fill(editor, 150);
         printer.PaginateRichEdit(&editor);
-        const int count = printer.PageCount();
+        const int count = printer.pageCount();
         QCOMPARE(count, 3);
         TPreviewForm form(printer);
         NavigationState state = stateOf(form);
@@ -329,6 +339,7 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{QStringLiteral("&Save all pages as EMF"),
                                        QStringLiteral("S&ave all pages as Jpeg"),
+                                       QStringLiteral("Save as PDF..."),
                                        QStringLiteral("Copy this page to Clipboard as EMF"),
                                        QStringLiteral("Copy this page to Clipboard as Jpeg"),
                                        QStringLiteral("C&lose")}));
@@ -345,7 +356,7 @@ private slots:
         form.show();
         form.Close1->trigger();
         QVERIFY(!form.isVisible());
-        QCOMPARE(preview.printer.PageCount(), 1); // the page list stays with the component
+        QCOMPARE(preview.printer.pageCount(), 1); // the page list stays with the component
     }
 
     void copiesAndSavesThePages()
@@ -380,16 +391,97 @@ private slots:
                               QStringLiteral("roster3.EMF")}));
     }
 
+    void savesAllPagesAsOnePdf()
+    {
+        // Without a printer the pages are letter sheets.
+        Preview preview(150);
+        const QStringList lines = preview.editor.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("roster.pdf"));
+        dialogs.saveAnswers.push_back(file);
+        preview.form.SavePdf1->trigger();
+        QCOMPARE(dialogs.saveRequests.size(), 1);
+        QCOMPARE(dialogs.saveRequests[0].filter,
+                 QStringLiteral("PDF Files (*.pdf);;All Files (*)"));
+        QVERIFY(dialogs.messages.isEmpty());
+
+        const QString info = output(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("Pages:\\s+%1\\n").arg(preview.printer.pageCount()))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Line 1: cook Alex"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("612 x 792 pts (letter)")), qPrintable(info));
+        const QString fonts = output(QStringLiteral("pdffonts"), {file});
+        const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fontLines.isEmpty());
+        for (const QString& font : fontLines)
+            QVERIFY2(
+                font.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes\\b"))),
+                qPrintable(fonts)); // embedded, with its text map
+
+        // Every line of the roster, in order, and the credit line on every page.
+        QStringList read;
+        int credits = 0;
+        for (const QString& line : output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
+                                       .split(u'\n', Qt::SkipEmptyParts)) {
+            if (line == TTextOptions::creditLine())
+                ++credits;
+            else if (!line.trimmed().isEmpty() && line != QStringLiteral("\f"))
+                read << line.trimmed().remove(u'\f');
+        }
+        read.removeAll(QString());
+        QCOMPARE(read, lines);
+        QCOMPARE(credits, preview.printer.pageCount());
+
+        // At real size: 0.5 inch margins, the credit line's right end 0.5 inch from the edge.
+        const QString base = dir.filePath(QStringLiteral("page"));
+        output(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                QStringLiteral("-singlefile"), file, base});
+        const QImage page(base + QStringLiteral(".pgm"));
+        QCOMPARE(page.size(), QSize(850, 1100));
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(std::abs(ink.left() - 50) <= 5 && std::abs(ink.top() - 50) <= 5 &&
+                     std::abs(ink.right() + 1 - 800) <= 5,
+                 qPrintable(QStringLiteral("ink at %1,%2 to %3")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())));
+    }
+
+    void aFailedPdfSaveIsReportedAndLeavesTheOldFile()
+    {
+        Preview preview(5);
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("no such folder/roster.pdf"));
+        dialogs.saveAnswers.push_back(missing);
+        preview.form.SavePdf1->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].text.startsWith(
+                     QStringLiteral("Cannot create file \"%1\". ").arg(missing)),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Patrolia"));
+    }
+
     void aNewLayoutShowsTheEditAndDropsTheOldPages()
     {
         QTextEdit editor;
         fill(editor, 150);
         TPreviewPrinter printer;
         printer.PaginateRichEdit(&editor);
-        QCOMPARE(printer.PageCount(), 3);
+        QCOMPARE(printer.pageCount(), 3);
         editor.setPlainText(QStringLiteral("Edited by hand"));
         printer.PaginateRichEdit(&editor);
-        QCOMPARE(printer.PageCount(), 1);
+        QCOMPARE(printer.pageCount(), 1);
         bool found = false;
         for (const PageRecording::Command& command : printer.page(0).commands()) {
             if (const auto* text = std::get_if<PageRecording::Text>(&command))

@@ -6,24 +6,40 @@
 #include "roster/referencedevice.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <unistd.h>
 
+#include <functional>
+
 namespace {
 
 const QString kCupsScript = QStringLiteral(QT_TESTCASE_SOURCEDIR "/support/cups.sh");
+constexpr int kRenderDpi = 150;
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
@@ -35,6 +51,118 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     if (process.exitCode() != 0)
         qWarning().noquote() << program << arguments << process.readAllStandardError();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// Acts in Qt's real print dialog as a user does once it opens (\a act), then
+/// presses "Print".
+void whenPrintDialogOpens(std::function<void(QPrintDialog&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog))
+            qFatal("the print dialog does not become active");
+        act(*dialog);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    timer->start();
+}
+
+template <class Widget> Widget* child(QPrintDialog& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("the print dialog has no %s", name);
+    return widget;
+}
+
+/// Opens the dialog's options ("Options >>"), where the page choices are.
+void openOptions(QPrintDialog& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text().startsWith(QLatin1String("&Options")) &&
+            !child<QRadioButton>(dialog, "pagesRadioButton")->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+/// Clicks a field of the dialog and types into whatever took the focus.
+void typeInto(QWidget* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, text);
+}
+
+/// Picks entry \a text of a drop-down list: a click opens it, arrow keys go to
+/// the entry, Enter takes it.
+void pick(QComboBox* box, const QString& text)
+{
+    const int target = box->findText(text);
+    if (target < 0)
+        qFatal("no entry %s", qPrintable(text));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTRY_VERIFY(box->view()->isVisible());
+    for (int i = box->currentIndex(); i != target; i += target > i ? 1 : -1)
+        QTest::keyClick(QApplication::focusWidget(), target > i ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+/// A page rendered at kRenderDpi, and where the ink lies on it.
+struct RenderedPage {
+    QImage image;
+    /// The ink's bounding box in inches within \a rows (inches from the top).
+    QRectF ink(double fromY, double toY) const
+    {
+        QRect box;
+        for (int y = int(fromY * kRenderDpi); y < std::min(image.height(), int(toY * kRenderDpi));
+             ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] < 128)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return QRectF(box.x() / double(kRenderDpi), box.y() / double(kRenderDpi),
+                      (box.width()) / double(kRenderDpi), box.height() / double(kRenderDpi));
+    }
+    QSizeF inches() const { return QSizeF(image.size()) / kRenderDpi; }
+};
+
+RenderedPage render(const QString& pdf)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"), pdf, base});
+    return {QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8)};
+}
+
+/// Where the text commands of \a page leave ink, in inches: each glyph run's tight box.
+QRectF inkOf(const PageRecording& page, const std::function<bool(const QString&)>& which)
+{
+    QRectF box;
+    for (const PageRecording::Command& command : page.commands()) {
+        const auto* text = std::get_if<PageRecording::Text>(&command);
+        if (!text || !which(text->text))
+            continue;
+        QFont font = text->font;
+        font.setPixelSize(qRound(text->pixelSize));
+        const QRectF tight = QFontMetricsF(font, &page).tightBoundingRect(text->text);
+        box |= tight.translated(text->baseline);
+    }
+    const PageMetrics& metrics = page.metrics();
+    return QRectF(box.x() / metrics.dpiX, box.y() / metrics.dpiY, box.width() / metrics.dpiX,
+                  box.height() / metrics.dpiY);
 }
 
 } // namespace
@@ -49,9 +177,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Patrolia"));
         QVERIFY(m_cups.isValid());
         int status = 0;
-        const QString queue = QStringLiteral("patrolia%1").arg(getpid());
+        m_queue = QStringLiteral("patrolia%1").arg(getpid());
         const QString environment =
-            run(kCupsScript, {QStringLiteral("start"), m_cups.path(), queue}, &status);
+            run(kCupsScript, {QStringLiteral("start"), m_cups.path(), m_queue}, &status);
         QCOMPARE(status, 0);
         m_started = true;
         for (const QString& line : environment.split(u'\n', Qt::SkipEmptyParts)) {
@@ -63,13 +191,14 @@ private slots:
                 m_pdfDir = value;
         }
         QVERIFY(!m_pdfDir.isEmpty());
+        setPaper(QStringLiteral("A4"));
 
         // A roster of three pages, each page's first line telling it apart.
         RosterDocument roster(m_editor.document());
         for (int i = 1; i <= 150; ++i)
             roster.appendLine(QStringLiteral("Roster line %1").arg(i));
         m_printer.PaginateRichEdit(&m_editor);
-        QCOMPARE(m_printer.PageCount(), 3);
+        QCOMPARE(m_printer.pageCount(), 3);
     }
 
     void cleanupTestCase()
@@ -98,28 +227,165 @@ private slots:
         QCOMPARE(m_printer.page(0).metrics(), metrics);
     }
 
+    void printedPagesKeepTheirRealSize_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("inches");
+        QTest::newRow("Letter") << QStringLiteral("Letter") << QSizeF(8.5, 11);
+        QTest::newRow("A4") << QStringLiteral("A4") << QSizeF(210 / 25.4, 297 / 25.4);
+    }
+    void printedPagesKeepTheirRealSize()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, inches);
+        setPaper(paper);
+        QTextEdit editor;
+        RosterDocument roster(editor.document());
+        for (int i = 1; i <= 8; ++i)
+            roster.appendLine(QStringLiteral("Roster line %1").arg(i));
+        TPreviewPrinter printer;
+        printer.PaginateRichEdit(&editor);
+        QCOMPARE(printer.pageCount(), 1);
+        // The print dialog offers the paper the pages were laid out for.
+        setPaper(paper == QLatin1String("A4") ? QStringLiteral("Letter") : QStringLiteral("A4"));
+        const QList<int> printed = print(printer, {Dialogs::PrintChoice::Range::All, 1, 1, 1});
+        setPaper(QStringLiteral("A4"));
+        QCOMPARE(printed.size(), 1);
+
+        const RenderedPage rendered = render(pdfFiles().constFirst());
+        QVERIFY2(std::abs(rendered.inches().width() - inches.width()) < 0.02 &&
+                     std::abs(rendered.inches().height() - inches.height()) < 0.02,
+                 qPrintable(QStringLiteral("%1 x %2 inches")
+                                .arg(rendered.inches().width())
+                                .arg(rendered.inches().height())));
+        const double footerTop = inches.height() - 1.0;
+        const QRectF body = rendered.ink(0, footerTop);
+        const QRectF credit = rendered.ink(footerTop, inches.height());
+        const auto isCredit = [](const QString& text) {
+            return text == TTextOptions::creditLine();
+        };
+        const QRectF bodyExpected = inkOf(printer.page(0), std::not_fn(isCredit));
+        const QRectF creditExpected = inkOf(printer.page(0), isCredit);
+        // The layout itself: 0.5 inch margins, the credit line's box 0.5 inch from
+        // the right edge and its top 0.75 inch above the bottom.
+        QVERIFY(std::abs(bodyExpected.left() - 0.5) < 0.05);
+        QVERIFY(std::abs(bodyExpected.top() - 0.5) < 0.05);
+        QVERIFY(std::abs(creditExpected.right() - (inches.width() - 0.5)) < 0.05);
+        QVERIFY(std::abs(creditExpected.top() - (inches.height() - 0.75)) < 0.05);
+        // On paper, each within 0.05 inch of where the page puts it, at its size.
+        const auto near = [](const QRectF& printed, const QRectF& expected) {
+            return std::abs(printed.left() - expected.left()) < 0.05 &&
+                   std::abs(printed.top() - expected.top()) < 0.05 &&
+                   std::abs(printed.right() - expected.right()) < 0.05 &&
+                   std::abs(printed.bottom() - expected.bottom()) < 0.05;
+        };
+        const auto show = [](const QRectF& r) {
+            return QStringLiteral("(%1, %2)-(%3, %4)")
+                .arg(r.left(), 0, 'f', 3)
+                .arg(r.top(), 0, 'f', 3)
+                .arg(r.right(), 0, 'f', 3)
+                .arg(r.bottom(), 0, 'f', 3);
+        };
+        QVERIFY2(near(body, bodyExpected),
+                 qPrintable(show(body) + QStringLiteral(" expected ") + show(bodyExpected)));
+        QVERIFY2(near(credit, creditExpected),
+                 qPrintable(show(credit) + QStringLiteral(" expected ") + show(creditExpected)));
+    }
+
     void twoCopiesOfThreePagesGiveSixJobsInPageOrder()
     {
-        const QList<int> pages = print({Dialogs::PrintChoice::Range::All, 1, 3, 2});
+        const QList<int> pages = print(m_printer, {Dialogs::PrintChoice::Range::All, 1, 3, 2});
         QCOMPARE(pages, (QList<int>{1, 2, 3, 1, 2, 3}));
     }
 
     void selectionPrintsThePageOnView()
     {
-        const QList<int> pages = print({Dialogs::PrintChoice::Range::Selection, 1, 3, 1}, 1);
+        const QList<int> pages =
+            print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1}, 1);
         QCOMPARE(pages, QList<int>{2});
     }
 
     void pageRangePrintsThePagesTyped()
     {
-        const QList<int> pages = print({Dialogs::PrintChoice::Range::Pages, 2, 3, 1});
+        const QList<int> pages = print(m_printer, {Dialogs::PrintChoice::Range::Pages, 2, 3, 1});
         QCOMPARE(pages, (QList<int>{2, 3}));
+    }
+
+    void thePrintDialogsPageChoices_data()
+    {
+        // What the user does in Qt's print dialog: the "Pages" field, the page
+        // set, reverse order, copies.
+        QTest::addColumn<QString>("pagesTyped");
+        QTest::addColumn<QString>("pageSet");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QList<int>>("jobs");
+        QTest::newRow("pages 1,3")
+            << QStringLiteral("1,3") << QString() << false << 1 << QList<int>{1, 3};
+        QTest::newRow("pages 3,1 twice")
+            << QStringLiteral("3,1") << QString() << false << 2 << QList<int>{1, 3, 1, 3};
+        QTest::newRow("even pages")
+            << QString() << QStringLiteral("Even Pages") << false << 1 << QList<int>{2};
+        QTest::newRow("odd pages, last first")
+            << QString() << QStringLiteral("Odd Pages") << true << 1 << QList<int>{3, 1};
+        QTest::newRow("odd pages of 2-3")
+            << QStringLiteral("2-3") << QStringLiteral("Odd Pages") << false << 1 << QList<int>{3};
+    }
+    void thePrintDialogsPageChoices()
+    {
+        QFETCH(QString, pagesTyped);
+        QFETCH(QString, pageSet);
+        QFETCH(bool, reverse);
+        QFETCH(int, copies);
+        QFETCH(QList<int>, jobs);
+        whenPrintDialogOpens([&](QPrintDialog& dialog) {
+            openOptions(dialog);
+            if (!pagesTyped.isEmpty()) {
+                QTest::mouseClick(child<QRadioButton>(dialog, "pagesRadioButton"), Qt::LeftButton);
+                typeInto(child<QLineEdit>(dialog, "pagesLineEdit"), pagesTyped);
+            }
+            if (!pageSet.isEmpty())
+                pick(child<QComboBox>(dialog, "pageSetCombo"), pageSet);
+            if (reverse)
+                QTest::mouseClick(child<QCheckBox>(dialog, "reverse"), Qt::LeftButton);
+            if (copies != 1)
+                typeInto(child<QSpinBox>(dialog, "copies"), QString::number(copies));
+        });
+        TPreviewForm form(m_printer);
+        QTest::mouseClick(form.PrintBut, Qt::LeftButton);
+        QCOMPARE(printedPages(jobs.size()), jobs);
+    }
+
+    void theNextLayoutFollowsThePrinterChosenInTheDialog()
+    {
+        const QString letter = m_queue + QStringLiteral("letter");
+        int status = 0;
+        run(kCupsScript, {QStringLiteral("add"), m_cups.path(), letter, QStringLiteral("Letter")},
+            &status);
+        QCOMPARE(status, 0);
+        QTextEdit editor;
+        RosterDocument(editor.document()).appendLine(QStringLiteral("Roster line 1"));
+        TPreviewPrinter printer;
+        printer.PaginateRichEdit(&editor);
+        const QSize letterSheet(2550, 3300); // at 300 dpi
+        QVERIFY(printer.page(0).metrics().sheetDots != letterSheet);
+
+        whenPrintDialogOpens(
+            [&](QPrintDialog& dialog) { pick(child<QComboBox>(dialog, "printers"), letter); });
+        TPreviewForm form(printer);
+        QTest::mouseClick(form.PrintBut, Qt::LeftButton);
+        run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("1")}, &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(printer.currentPrinterName(), letter);
+        printer.PaginateRichEdit(&editor);
+        QCOMPARE(printer.page(0).metrics().sheetDots, letterSheet);
     }
 
     void landscapeInTheDialogStillPrintsPortrait()
     {
         m_landscape = true;
-        const QList<int> pages = print({Dialogs::PrintChoice::Range::Selection, 1, 3, 1});
+        const QList<int> pages =
+            print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1});
         m_landscape = false;
         QCOMPARE(pages, QList<int>{1});
         const QString info = run(QStringLiteral("pdfinfo"), {pdfFiles().constFirst()});
@@ -128,6 +394,40 @@ private slots:
         QVERIFY2(size.hasMatch(), qPrintable(info));
         QVERIFY2(size.captured(1).toDouble() < size.captured(2).toDouble(), qPrintable(info));
         QVERIFY(QRegularExpression(QStringLiteral("Page rot:\\s+0\\b")).match(info).hasMatch());
+    }
+
+    void glyphDrawingsComeFromTheQueueNotTheProgram()
+    {
+        // With the queue's default PostScript renderer, cups-pdf gives back text
+        // as Type 3 glyph drawings; a document Qt prints itself comes back the
+        // same way, so the program's real text is lost by the queue's filters.
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-R"),
+                                        QStringLiteral("pdftops-renderer-default")});
+        print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1});
+        QTextDocument control;
+        control.setPlainText(QStringLiteral("Roster line 1"));
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        control.print(&printer);
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
+                                        QStringLiteral("pdftops-renderer-default=pdftocairo")});
+        int status = 0;
+        run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("2")}, &status);
+        QCOMPARE(status, 0);
+        const QStringList files = pdfFiles();
+        QCOMPARE(files.size(), 2);
+        for (const QString& file : files) {
+            const QString fonts = run(QStringLiteral("pdffonts"), {file});
+            QVERIFY2(fonts.contains(QStringLiteral("Type 3")), qPrintable(fonts));
+            QVERIFY(!run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
+                         .contains(QStringLiteral("Roster line 1")));
+        }
+        // Through the same queue with pdftocairo, the program's lines come back as text.
+        init();
+        QCOMPARE(print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1}),
+                 QList<int>{1});
+        const QString text =
+            run(QStringLiteral("pdftotext"), {pdfFiles().constFirst(), QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Roster line 1\nRoster line 2\n")));
     }
 
     void cancellingTheDialogPrintsNothing()
@@ -146,6 +446,17 @@ private slots:
     }
 
 private:
+    /// The default paper of the queue, which the next layout takes.
+    void setPaper(const QString& size)
+    {
+        int status = 0;
+        run(QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
+             QStringLiteral("PageSize=") + size},
+            &status);
+        QCOMPARE(status, 0);
+    }
+
     /// The PDFs written, in job order.
     QStringList pdfFiles() const
     {
@@ -159,8 +470,9 @@ private:
         return files;
     }
 
-    /// Prints from the preview with page \a onView on view; the page numbers of the jobs written.
-    QList<int> print(const Dialogs::PrintChoice& choice, int onView = 0)
+    /// Prints from \a printer's preview with page \a onView on view, the print
+    /// dialog answered with \a choice; the page numbers of the jobs written.
+    QList<int> print(TPreviewPrinter& printer, const Dialogs::PrintChoice& choice, int onView = 0)
     {
         ScriptedDialogs dialogs;
         dialogs.printAnswers.push_back(choice);
@@ -168,7 +480,7 @@ private:
             dialogs.printSetup = [](QPrinter& printer) {
                 printer.setPageOrientation(QPageLayout::Landscape);
             };
-        TPreviewForm form(m_printer);
+        TPreviewForm form(printer);
         for (int i = 0; i < onView; ++i)
             form.NextPageButClick();
         QTest::mouseClick(form.PrintBut, Qt::LeftButton);
@@ -176,9 +488,15 @@ private:
             qWarning() << dialogs.messages[0].text;
         int expected = choice.copies;
         if (choice.range == Dialogs::PrintChoice::Range::All)
-            expected *= 3;
+            expected *= printer.pageCount();
         else if (choice.range == Dialogs::PrintChoice::Range::Pages)
             expected *= choice.toPage - choice.fromPage + 1;
+        return printedPages(expected);
+    }
+
+    /// Waits for \a expected jobs; the page numbers of the jobs written, in job order.
+    QList<int> printedPages(int expected)
+    {
         int status = 0;
         run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QString::number(expected)},
             &status);
@@ -191,7 +509,7 @@ private:
                 return {-1};
             const QString text = run(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-layout"), file, QStringLiteral("-")});
-            if (!text.contains(QStringLiteral("Printed with Patrolia")))
+            if (!text.contains(TTextOptions::creditLine()))
                 return {-2};
             pages << pageOf(text);
         }
@@ -202,7 +520,7 @@ private:
     int pageOf(const QString& text) const
     {
         const QString first = text.trimmed().section(u'\n', 0, 0).trimmed();
-        for (int i = 0; i < m_printer.PageCount(); ++i) {
+        for (int i = 0; i < m_printer.pageCount(); ++i) {
             if (m_editor.document()->findBlock(m_printer.pageStarts()[i]).text() == first)
                 return i + 1;
         }
@@ -212,6 +530,7 @@ private:
     QTemporaryDir m_cups;
     bool m_started = false;
     bool m_landscape = false;
+    QString m_queue;
     QString m_pdfDir;
     QTextEdit m_editor;
     TPreviewPrinter m_printer;

@@ -92,7 +92,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
-        const int pages = Form1->PreviewPrinter1->PageCount();
+        const int pages = Form1->PreviewPrinter1->pageCount();
         QVERIFY(pages >= 2);
         QCOMPARE(label, QStringLiteral("Page 1 of %1").arg(pages));
 

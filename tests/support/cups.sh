@@ -2,13 +2,15 @@
 # A private CUPS scheduler for the printing tests: its own folders, a local
 # socket, and a cups-pdf queue as the default printer whose PDFs land in a
 # folder of the test's own. Nothing of the machine's own CUPS is touched
-# except one queue configuration file of cups-pdf, removed again on stop.
+# except the queues' configuration files of cups-pdf, removed again on stop.
 #
 #   cups.sh start DIR [QUEUE]   start cupsd under DIR; with QUEUE, add that
 #                               cups-pdf queue as the default printer.
 #                               Prints the environment to use, one VAR=value a line:
 #                               CUPS_SERVER (the socket) and CUPS_PDF_DIR (the PDFs).
-#   cups.sh stop DIR            stop that cupsd and remove the queue's configuration.
+#   cups.sh add DIR QUEUE SIZE  add another cups-pdf queue, its default paper SIZE
+#                               (A4, Letter), writing into the same folder.
+#   cups.sh stop DIR            stop that cupsd and remove the queues' configuration.
 #   cups.sh wait DIR COUNT      wait until COUNT PDFs are written (60 s at most).
 #
 # Needs root (cupsd and the cups-pdf backend run as root).
@@ -60,11 +62,7 @@ Sandboxing Relaxed
 EOF
     # cups-pdf reads a queue's own configuration from /etc/cups, named after
     # the part of the device URI behind "cups-pdf:/".
-    if [ -n "$queue" ]; then
-        printf 'Out %s\nLabel 1\nLog %s\nGrp root\nAnonUMask 0022\nUserUMask 0022\n' \
-            "$dir/pdf" "$dir/logs" >"/etc/cups/cups-pdf-$queue.conf"
-        echo "$queue" >"$dir/queue"
-    fi
+    [ -z "$queue" ] || configure_queue "$dir" "$queue"
     # The scheduler and the cups-pdf backend run from copies of our own: where
     # AppArmor confines them by their installed paths, it would keep them from
     # this folder and from the queue's configuration file.
@@ -88,11 +86,7 @@ EOF
     done
     [ -n "$ready" ] || { cat "$dir/logs/"* >&2 || true; die "cupsd did not start"; }
     if [ -n "$queue" ]; then
-        lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
-            die "lpadmin failed"
-        # pdftocairo keeps the text of the PDF readable (pdftotext) through the
-        # PostScript step; the other renderers turn it into glyph numbers.
-        lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo || die "lpadmin -o failed"
+        add_queue "$queue"
         lpadmin -d "$queue" || die "lpadmin -d failed"
         ready=
         for _ in $(seq 100); do
@@ -106,6 +100,38 @@ EOF
     echo "CUPS_PDF_DIR=$dir/pdf"
 }
 
+# configure_queue DIR QUEUE: the queue's cups-pdf configuration, its PDFs going to DIR/pdf
+configure_queue() {
+    local dir=$1 queue=$2
+    printf 'Out %s\nLabel 1\nLog %s\nGrp root\nAnonUMask 0022\nUserUMask 0022\n' \
+        "$dir/pdf" "$dir/logs" >"/etc/cups/cups-pdf-$queue.conf"
+    echo "$queue" >>"$dir/queue"
+}
+
+# add_queue QUEUE [SIZE]: a cups-pdf queue on the scheduler of $CUPS_SERVER
+add_queue() {
+    local queue=$1 size=${2:-}
+    lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null ||
+        die "lpadmin failed"
+    # pdftocairo keeps the text of the PDF readable (pdftotext) through the
+    # PostScript step; the other renderers turn it into glyph numbers.
+    lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo || die "lpadmin -o failed"
+    [ -z "$size" ] || lpadmin -p "$queue" -o "PageSize=$size" || die "lpadmin -o PageSize failed"
+}
+
+add() {
+    local dir=$1 queue=$2 size=$3
+    dir=$(cd "$dir" && pwd)
+    export CUPS_SERVER=$dir/cups.sock
+    configure_queue "$dir" "$queue"
+    add_queue "$queue" "$size"
+    for _ in $(seq 100); do
+        lpstat -a "$queue" 2>/dev/null | grep -q "accepting requests" && return 0
+        sleep 0.1
+    done
+    die "queue $queue does not accept jobs"
+}
+
 stop() {
     local dir=$1
     if [ -f "$dir/cupsd.pid.own" ]; then
@@ -117,7 +143,8 @@ stop() {
         rm -f "$dir/cupsd.pid.own"
     fi
     if [ -f "$dir/queue" ]; then
-        rm -f "/etc/cups/cups-pdf-$(cat "$dir/queue").conf" "$dir/queue"
+        while read -r queue; do rm -f "/etc/cups/cups-pdf-$queue.conf"; done <"$dir/queue"
+        rm -f "$dir/queue"
     fi
 }
 
@@ -134,7 +161,8 @@ wait_pdfs() {
 
 case "${1:-}" in
 start) start "${2:?folder}" "${3:-}" ;;
+add) add "${2:?folder}" "${3:?queue}" "${4:?paper size}" ;;
 stop) stop "${2:?folder}" ;;
 wait) wait_pdfs "${2:?folder}" "${3:?count}" ;;
-*) sed -n '2,15p' "$0"; exit 2 ;;
+*) sed -n '2,17p' "$0"; exit 2 ;;
 esac
