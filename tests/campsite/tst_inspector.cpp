@@ -54,8 +54,8 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         stage = form->DsnStage1;
-        designer = form->Dsn8Register1;
-        designer->setDesignMode(true);
+        document = form->document();
+        form->Dsn8Register1->setDesignMode(true);
         QVERIFY(inspector());
         inspector()->activateWindow();
         QTRY_VERIFY(inspector()->isActiveWindow());
@@ -146,15 +146,15 @@ private slots:
         place(form->DsnButton1, {16, 48}, {48, 80}); // an image: no Caption row
         QCOMPARE(inspector()->editedProperty(), QString());
         QVERIFY(!inspector()->editBox()->isEnabled());
-        QCOMPARE(designer->objects().first()->caption, QStringLiteral("Label2"));
+        QCOMPARE(document->objects().first()->caption, QStringLiteral("Label2"));
     }
 
     void reopensAtItsPlaceAndComesBackAfterClosing()
     {
         inspector()->move(400, 300);
-        designer->setDesignMode(false);
+        form->Dsn8Register1->setDesignMode(false);
         QVERIFY(!inspector());
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         QCOMPARE(inspector()->geometry(), QRect(15, 50, 230, 400));
         QVERIFY(inspector()->isVisible());
         inspector()->close();
