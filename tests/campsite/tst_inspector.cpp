@@ -1,4 +1,5 @@
 #include "campsite/Unit1.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnbutton.h"
 #include "campsite/dsninspector.h"
@@ -99,6 +100,17 @@ private slots:
         QCOMPARE(b->geometry.width(), 40);
         QCOMPARE(shownRows().last(), QStringLiteral("Width=40"));
         QVERIFY(dialogs->messages.isEmpty());
+    }
+
+    void enterAppliesTheValue()
+    {
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {48, 48});
+        typeInto(QStringLiteral("Left"), QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), inspector()->editBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(tent->geometry.x(), 100);
+        QCOMPARE(shownRows()[1], QStringLiteral("Left=100"));
+        QCOMPARE(document->undoStack()->undoText(), QStringLiteral("Set Left of Image1"));
     }
 
     void emptyTexts()
