@@ -111,14 +111,24 @@ void TDsnStage::paintEvent(QPaintEvent* event)
 
 void TDsnStage::paintHandles(QPainter& painter)
 {
-    if (!m_document)
+    if (!m_document || m_document->selectedObjects().isEmpty())
         return;
-    // Black while one object is selected (the handles are active), grey for more.
+    // Black while one object is selected (the handles are active), grey for
+    // more; drawn in one go, since a select-all may give thousands.
     const QList<CampsiteObject*>& selected = m_document->selectedObjects();
-    const QColor colour = selected.size() == 1 ? QColor(Qt::black) : QColor(128, 128, 128);
+    const QRect shown = rect();
+    QList<QRect> handles;
+    handles.reserve(selected.size() * qsizetype(GrabHandles::kAll.size()));
     for (const CampsiteObject* object : selected)
         for (GrabHandles::Handle handle : GrabHandles::kAll)
-            painter.fillRect(GrabHandles::handleRect(object->geometry, handle), colour);
+            if (const QRect square = GrabHandles::handleRect(object->geometry, handle);
+                square.intersects(shown))
+                handles.append(square);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(selected.size() == 1 ? QColor(Qt::black) : QColor(128, 128, 128));
+    painter.drawRects(handles.constData(), int(handles.size()));
+    painter.restore();
 }
 
 void TDsnStage::paintContent(QPainter& painter, const QRect& clip)

@@ -1,5 +1,7 @@
 // The designer with 5,000 objects on the layout area: hit testing, a band
-// selecting all, moving all by one grid step with the repaint, placing one more.
+// selecting all, moving all by one grid step with the repaint, placing one more,
+// undoing and redoing a move of all with the repaint, and the memory that a
+// thousand steps of history take.
 #include "bench/benchmain.h"
 #include "campsite/Unit1.h"
 #include "campsite/core/campsitedocument.h"
@@ -13,6 +15,9 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QUndoStack>
+
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -136,6 +141,62 @@ void BM_PlacingOneMore(benchmark::State& state)
         state.SkipWithError("placing went wrong");
 }
 BENCHMARK(BM_PlacingOneMore)->Unit(benchmark::kMicrosecond);
+
+// Undo (or redo) of a move of all 5,000 objects, with the repaint of the layout area.
+void undoOrRedoMovingAll(benchmark::State& state, bool undo)
+{
+    Campsite& site = campsite();
+    site.document->selectAll();
+    site.document->move(site.document->selectedObjects(), {8, 0});
+    QUndoStack* stack = site.document->undoStack();
+    for (auto _ : state) {
+        if (!undo) {
+            state.PauseTiming();
+            stack->undo();
+            state.ResumeTiming();
+            stack->redo();
+        } else {
+            stack->undo();
+        }
+        site.repaint();
+        if (undo) {
+            state.PauseTiming();
+            stack->redo();
+            state.ResumeTiming();
+        }
+    }
+    if (stack->undoText() != QStringLiteral("Move 5000 objects"))
+        state.SkipWithError("the move was not one step");
+}
+void BM_UndoMovingAllWithRepaint(benchmark::State& state)
+{
+    undoOrRedoMovingAll(state, true);
+}
+void BM_RedoMovingAllWithRepaint(benchmark::State& state)
+{
+    undoOrRedoMovingAll(state, false);
+}
+BENCHMARK(BM_UndoMovingAllWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoMovingAllWithRepaint)->Unit(benchmark::kMillisecond);
+
+// The heap that 1,000 undo steps of moving one object take (counter "bytes").
+void BM_ThousandSingleMovesMemory(benchmark::State& state)
+{
+    Campsite& site = campsite();
+    QUndoStack* stack = site.document->undoStack();
+    CampsiteObject* object = site.document->objects().first();
+    for (auto _ : state) {
+        stack->clear();
+        const size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < 1000; ++i)
+            site.document->move({object}, {i % 2 ? -1 : 1, 0});
+        const size_t after = mallinfo2().uordblks;
+        state.counters["bytes"] = double(after - before);
+    }
+    if (stack->count() != 1000)
+        state.SkipWithError("the moves were not 1,000 steps");
+}
+BENCHMARK(BM_ThousandSingleMovesMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
