@@ -1,6 +1,7 @@
 #include "campsite/Unit1.h"
 
 #include "campsite/arrowbutton.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/inspectorrows.h"
 #include "campsite/dsn8register.h"
@@ -17,6 +18,7 @@
 #include "common/errorreport.h"
 #include "fernwick/fernwick.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,10 +61,10 @@ QIcon glyphIcon(const QString& path)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocument(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tentwise"));
+    setWindowTitle(QStringLiteral("Tentwise[*]"));
     // "MS Sans Serif" where it exists, else the metric-compatible sans of Arial.
     QFont windowFont;
     windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -83,7 +85,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ArrowButton1->setToolTip(QStringLiteral("This is the temporary placement button"));
     ArrowButton1->setIcon(glyphIcon(QStringLiteral(":/campsite/arrow.bmp")));
     ArrowButton1->setIconSize({24, 24});
-    ArrowButton1->GroupIndex = kPaletteGroup;
+    ArrowButton1->groupIndex = kPaletteGroup;
     DsnPanel1->addButton(ArrowButton1, kPaletteGroup);
     ArrowButton1->move(8, 8);
 
@@ -106,12 +108,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         button->setObjectName(QLatin1String(entry.name));
         button->setText(QLatin1String(entry.caption));
         button->GeneName = QLatin1String(entry.template_);
-        button->GroupIndex = kPaletteGroup;
+        button->groupIndex = kPaletteGroup;
         DsnPanel1->addButton(button, kPaletteGroup);
         button->move(8, top);
         top += 25;
         *entry.button = button;
     }
+
+    // Beneath the layout area in stacking and input, and anchored to the bottom
+    // edge, so that it never lies over the area when the window grows.
+    Label1 = new QLabel(QStringLiteral("To Delete an object, press the \"DELETE\" KEY"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(123, 478, 536, 17);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
 
     DsnStage1 = new TDsnStage(this);
     DsnStage1->setObjectName(QStringLiteral("DsnStage1"));
@@ -120,19 +130,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     DsnStage1->setToolTip(QStringLiteral("Drag your tent, popup, site, or fire circle here..."));
     DsnStage1->setColor(QColor(0, 255, 0));
 
-    Label1 = new QLabel(QStringLiteral("To Delete an object, press the \"DELETE\" KEY"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(123, 478, 536, 17);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-
     DsnSwitch1 = new TDsnSwitch(this);
     DsnSwitch1->setObjectName(QStringLiteral("DsnSwitch1"));
     DsnSwitch1->setGeometry(666, 0, 41, 25);
     DsnSwitch1->setToolTip(QStringLiteral("Designing Off/On"));
     DsnSwitch1->setIcon(glyphIcon(QStringLiteral(":/campsite/pushpin.bmp")));
     DsnSwitch1->setIconSize({15, 14});
-    DsnSwitch1->setProperty("GroupIndex", kSwitchGroup);
+    DsnSwitch1->setProperty("groupIndex", kSwitchGroup);
 
     BitBtn1 = new QPushButton(QStringLiteral("Open"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -177,20 +181,60 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     DsnDpstPanel->setGeometry(-100, -100, 50, 50);
     createTemplates();
 
-    DsnInspector1 = new TDsnInspector(this);
-    DsnInspector1->setObjectName(QStringLiteral("DsnInspector1"));
+    createUndoButtons();
 
-    Dsn8Register1 = new TDsn8Register(this);
+    // The document is the hub: the stage, the designer and the inspector
+    // follow it, and the switch drives the designer.
+    m_document->setLabelFont(font());
+    DsnStage1->setDocument(m_document);
+    DsnInspector1 = new TDsnInspector(m_document, this);
+    DsnInspector1->setObjectName(QStringLiteral("DsnInspector1"));
+    Dsn8Register1 = new TDsn8Register(
+        m_document, DsnStage1, DsnPanel1, ArrowButton1,
+        [this](const QString& name) { return findTemplate(name); }, this);
     Dsn8Register1->setObjectName(QStringLiteral("Dsn8Register1"));
-    Dsn8Register1->setStage(DsnStage1);
-    Dsn8Register1->setPanel(DsnPanel1);
-    Dsn8Register1->setArrowButton(ArrowButton1);
-    Dsn8Register1->setInspector(DsnInspector1);
-    Dsn8Register1->setTemplateLookup([this](const QString& name) { return findTemplate(name); });
-    DsnInspector1->setDesigner(Dsn8Register1);
-    DsnSwitch1->setDesigner(Dsn8Register1);
+    connect(DsnSwitch1, &QToolButton::toggled, this,
+            [this](bool down) { runHandler([&] { Dsn8Register1->setDesignMode(down); }); });
+    connect(Dsn8Register1, &TDsn8Register::designModeChanged, DsnInspector1,
+            &TDsnInspector::designModeChanged);
+    connect(Dsn8Register1, &TDsn8Register::designModeChanged, this, &TForm1::updateUndoButtons);
+    connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &TForm1::updateUndoButtons);
+    connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &TForm1::updateUndoButtons);
+    connect(m_document, &CampsiteDocument::modifiedChanged, this, &QWidget::setWindowModified);
 
     reserveNamedParts();
+    updateUndoButtons();
+}
+
+void TForm1::createUndoButtons()
+{
+    undoButton = new QToolButton(this);
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    undoButton->setText(QStringLiteral("Undo"));
+    undoButton->setGeometry(666, 184, 41, 17);
+    redoButton = new QToolButton(this);
+    redoButton->setObjectName(QStringLiteral("redoButton"));
+    redoButton->setText(QStringLiteral("Redo"));
+    redoButton->setGeometry(666, 208, 41, 17);
+    connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
+    connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
+}
+
+void TForm1::updateUndoButtons()
+{
+    // What a button would undo or redo is said by its hint (and to screen readers).
+    QUndoStack* stack = m_document->undoStack();
+    const bool designing = Dsn8Register1 && Dsn8Register1->isDesignMode();
+    undoButton->setEnabled(designing && stack->canUndo());
+    redoButton->setEnabled(designing && stack->canRedo());
+    const QString undo = stack->canUndo() ? QStringLiteral("Undo ") + stack->undoText()
+                                          : QStringLiteral("Nothing to undo");
+    const QString redo = stack->canRedo() ? QStringLiteral("Redo ") + stack->redoText()
+                                          : QStringLiteral("Nothing to redo");
+    undoButton->setToolTip(undo);
+    undoButton->setAccessibleName(undo);
+    redoButton->setToolTip(redo);
+    redoButton->setAccessibleName(redo);
 }
 
 TForm1::~TForm1() = default;
@@ -229,14 +273,13 @@ void TForm1::createTemplates()
 void TForm1::reserveNamedParts()
 {
     // Campsite objects are named unlike every named part of the window.
-    CampsiteLayout& layout = DsnStage1->campsiteLayout();
     for (const QObject* part : findChildren<QObject*>())
         if (!part->objectName().isEmpty())
-            layout.reserveName(part->objectName());
+            m_document->reserveName(part->objectName());
     for (const CampsiteObject& prototype : m_templates)
-        layout.reserveName(prototype.name);
+        m_document->reserveName(prototype.name);
     for (const char* component : {"OpenDialog1", "SaveDialog1", "ExportDialog1"})
-        layout.reserveName(QLatin1String(component));
+        m_document->reserveName(QLatin1String(component));
 }
 
 const CampsiteObject* TForm1::findTemplate(const QString& name) const
@@ -262,6 +305,8 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::BitBtn1Click()
 {
+    if (!maySaveChanges())
+        return;
     const std::optional<QString> fileName = Dialogs::instance().openFileName(this, OpenDialog1);
     if (!fileName)
         return;
@@ -275,8 +320,7 @@ void TForm1::BitBtn2Click()
     if (!fileName)
         return;
     SaveDialog1.fileName = *fileName;
-    LayoutTransfer(*Dsn8Register1, *DsnStage1).Save(*fileName);
-    m_campsiteFile = *fileName;
+    LayoutTransfer(*m_document).save(*fileName);
 }
 
 void TForm1::SpeedButton2Click()
@@ -287,8 +331,9 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::Print1Click()
 {
-    const QString name = m_campsiteFile.isEmpty() ? QStringLiteral("Untitled")
-                                                  : QFileInfo(m_campsiteFile).fileName();
+    const QString name = m_document->fileName().isEmpty()
+                             ? QStringLiteral("Untitled")
+                             : QFileInfo(m_document->fileName()).fileName();
     printCampGround(this, campGround(), name);
 }
 
@@ -305,7 +350,7 @@ CampGround TForm1::campGround() const
 {
     CampGround ground{
         DsnStage1->size(), DsnStage1->color(), DsnStage1->caption(), DsnStage1->font(), {}};
-    const auto& objects = DsnStage1->campsiteLayout().objects();
+    const auto& objects = m_document->layout().objects();
     ground.objects.reserve(qsizetype(objects.size()));
     for (const auto& object : objects)
         ground.objects.append(object.get());
@@ -314,8 +359,50 @@ CampGround TForm1::campGround() const
 
 void TForm1::openCampsite(const QString& fileName)
 {
-    LayoutTransfer(*Dsn8Register1, *DsnStage1).Load(fileName);
-    m_campsiteFile = fileName;
+    // Read whole before anything changes: a file that fails leaves all as it was.
+    LayoutTransfer(*m_document).load(fileName);
+    // As if design mode had been off while reading: the palette back at the
+    // arrow, the inspector opened anew.
+    if (Dsn8Register1->isDesignMode()) {
+        Dsn8Register1->setDesignMode(false);
+        Dsn8Register1->setDesignMode(true);
+    }
+}
+
+bool TForm1::maySaveChanges()
+{
+    if (!m_document->isModified())
+        return true;
+    switch (Dialogs::instance().askSaveChanges(this, applicationTitle(),
+                                               QStringLiteral("Save changes to the campsite?"))) {
+    case Dialogs::SaveChanges::Discard:
+        return true;
+    case Dialogs::SaveChanges::Cancel:
+        return false;
+    case Dialogs::SaveChanges::Save:
+        break;
+    }
+    QString fileName = m_document->fileName();
+    if (fileName.isEmpty()) {
+        const std::optional<QString> chosen = Dialogs::instance().saveFileName(this, SaveDialog1);
+        if (!chosen)
+            return false;
+        SaveDialog1.fileName = fileName = *chosen;
+    }
+    bool saved = false;
+    runHandler([&] {
+        LayoutTransfer(*m_document).save(fileName);
+        saved = true;
+    });
+    return saved;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (maySaveChanges())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -328,17 +415,20 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
-    // Anchors: the layout area grows with the window, Label1 widens, the
-    // buttons on the right keep their distance from the right edge.
+    // Anchors: the layout area grows with the window, Label1 widens and keeps
+    // to the bottom edge, the buttons on the right keep their distance from
+    // the right edge.
     const int grownX = width() - kDesignedClientSize.width();
     const int grownY = height() - kDesignedClientSize.height();
     DsnPanel1->setGeometry(0, 0, 114, height());
     DsnStage1->setGeometry(120, 8, 539 + grownX, 465 + grownY);
-    Label1->setGeometry(123, 478, 536 + grownX, 17);
+    Label1->setGeometry(123, 478 + grownY, 536 + grownX, 17);
     DsnSwitch1->move(666 + grownX, 0);
     BitBtn1->move(666 + grownX, 32);
     BitBtn2->move(666 + grownX, 56);
     SpeedButton1->move(666 + grownX, 88);
     SpeedButton2->move(666 + grownX, 136);
+    undoButton->move(666 + grownX, 184);
+    redoButton->move(666 + grownX, 208);
     QWidget::resizeEvent(event);
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CampsiteDocument;
 class QAction;
 class QLabel;
 class QMenu;
@@ -23,8 +24,10 @@ class TDsnSwitch;
 
 /// The campsite designer, the program's one window: the palette on the left,
 /// the layout area "Camp Grounds" on the right, the design switch and the
-/// Open, Save and About buttons. The run-time designer Dsn8Register1 does the
-/// design work on DsnStage1; DsnInspector1 shows and edits the selection.
+/// Open, Save, About, Undo and Redo buttons. The campsite document is the hub:
+/// DsnStage1 shows it, the run-time designer Dsn8Register1 changes it through
+/// DsnStage1's mouse and keys, DsnInspector1 shows and edits its selection.
+/// The window wires them together and asks before unsaved work is dropped.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -50,8 +53,10 @@ public:
     QMenu* PopupMenu1;
     QAction* Print1;
     QAction* Export1;
+    QToolButton* undoButton;
+    QToolButton* redoButton;
     QWidget* DsnDpstPanel;
-    TDsn8Register* Dsn8Register1;
+    TDsn8Register* Dsn8Register1 = nullptr;
     TDsnInspector* DsnInspector1;
     /// The open and save dialogs' settings; each remembers the last name chosen in it.
     Dialogs::FileRequest OpenDialog1;
@@ -70,22 +75,32 @@ public:
     void Print1Click();
     void Export1Click();
 
+    /// The campsite being designed.
+    CampsiteDocument* document() const { return m_document; }
+
     /// Replaces the layout area's objects with the campsite of \a fileName.
     void openCampsite(const QString& fileName);
+
+    /// Before unsaved changes would be dropped: asks "Save changes to the
+    /// campsite?" and saves if told to. False when the user cancels or the
+    /// save fails, so nothing may be dropped.
+    bool maySaveChanges();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createTemplates();
     void reserveNamedParts();
     CampGround campGround() const;
+    void createUndoButtons();
+    void updateUndoButtons();
 
+    CampsiteDocument* m_document;
     /// The templates, lying on DsnDpstPanel at -50, -50, so never seen.
     std::vector<CampsiteObject> m_templates;
-    /// The campsite's file, once opened or saved; printed in the footer.
-    QString m_campsiteFile;
 };
 
 extern TForm1* Form1;

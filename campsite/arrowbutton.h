@@ -9,5 +9,5 @@ class TArrowButton : public QToolButton {
 public:
     explicit TArrowButton(QWidget* parent = nullptr);
 
-    int GroupIndex = 0;
+    int groupIndex = 0;
 };

@@ -1,10 +1,9 @@
 #include "campsite/dsn8register.h"
 
 #include "campsite/arrowbutton.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/gridrules.h"
-#include "campsite/core/inspectorrows.h"
 #include "campsite/dsnbutton.h"
-#include "campsite/dsninspector.h"
 #include "campsite/dsnpanel.h"
 #include "campsite/dsnstage.h"
 #include "campsite/layouttransfer.h"
@@ -12,28 +11,23 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
-TDsn8Register::TDsn8Register(QObject* parent) : QObject(parent) {}
+#include <algorithm>
+#include <limits>
 
-TDsn8Register::~TDsn8Register() = default;
-
-void TDsn8Register::setStage(TDsnStage* stage)
+TDsn8Register::TDsn8Register(CampsiteDocument* document, TDsnStage* stage, TDsnPanel* panel,
+                             TArrowButton* arrow, TemplateLookup findTemplate, QObject* parent)
+    : QObject(parent), m_document(document), m_stage(stage), m_panel(panel), m_arrow(arrow),
+      m_findTemplate(std::move(findTemplate))
 {
-    m_stage = stage;
-    stage->setDesigner(this);
-}
-
-void TDsn8Register::setArrowButton(TArrowButton* arrow)
-{
-    m_arrow = arrow;
+    stage->installEventFilter(this);
     connect(arrow, &QAbstractButton::pressed, this, [this] { m_template = nullptr; });
 }
 
+TDsn8Register::~TDsn8Register() = default;
+
 void TDsn8Register::setPaletteEnabled(bool enabled)
 {
-    if (!m_panel)
-        return;
     for (QAbstractButton* button : m_panel->buttons()) {
         button->setEnabled(enabled);
         if (auto* palette = qobject_cast<TDsnButton*>(button)) {
@@ -58,7 +52,7 @@ void TDsn8Register::paletteButtonPressed(QObject* button)
 void TDsn8Register::returnToArrow()
 {
     m_template = nullptr;
-    if (m_arrow && m_designMode)
+    if (m_designMode)
         m_arrow->setChecked(true);
 }
 
@@ -67,134 +61,38 @@ void TDsn8Register::setDesignMode(bool on)
     if (on == m_designMode)
         return;
     m_designMode = on;
-    m_gesture = Gesture::None;
+    cancelGesture();
+    m_stage->setDesignView(on);
     if (on) {
-        if (m_stage)
-            m_stage->setFocus(Qt::OtherFocusReason);
+        m_stage->setFocus(Qt::OtherFocusReason);
         setPaletteEnabled(true);
-        if (m_arrow)
-            m_arrow->setChecked(true);
-        if (m_inspector)
-            m_inspector->designModeChanged(true);
+        m_arrow->setChecked(true);
+        emit designModeChanged(true);
     } else {
         setPaletteEnabled(false);
         m_template = nullptr;
-        if (m_inspector)
-            m_inspector->designModeChanged(false);
-        m_selection.clear();
-        if (m_stage) {
-            m_stage->unsetCursor();
-            m_stage->update();
-        }
+        emit designModeChanged(false);
+        m_document->clearSelection();
+        m_stage->unsetCursor();
     }
-}
-
-QList<CampsiteObject*> TDsn8Register::objects() const
-{
-    return m_stage->campsiteLayout().objectList();
-}
-
-CampsiteObject* TDsn8Register::addReadInObject(std::unique_ptr<CampsiteObject> object)
-{
-    if (object->isLabel() && object->autoSize)
-        fitLabelToCaption(*object, m_stage->font());
-    CampsiteObject* added = m_stage->campsiteLayout().addReadIn(std::move(object));
-    m_stage->update();
-    return added;
-}
-
-void TDsn8Register::destroyAllObjects()
-{
-    cancelGesture();
-    clearSelection();
-    m_stage->campsiteLayout().clear();
-    m_stage->update();
-}
-
-void TDsn8Register::clearSelection()
-{
-    if (m_selection.isEmpty())
-        return;
-    m_selection.clear();
-    selectionChanged();
-}
-
-void TDsn8Register::addToSelection(CampsiteObject* object)
-{
-    if (m_selection.contains(object))
-        return;
-    m_selection.add(object);
-    selectionChanged();
-}
-
-void TDsn8Register::addToSelection(const QList<CampsiteObject*>& objects)
-{
-    for (CampsiteObject* object : objects)
-        m_selection.add(object);
-    selectionChanged();
-}
-
-void TDsn8Register::deleteSelection()
-{
-    if (m_selection.isEmpty())
-        return;
-    const QSet<const CampsiteObject*> doomed = m_selection.members();
-    cancelGesture();
-    m_selection.clear();
-    m_stage->campsiteLayout().remove(doomed);
-    selectionChanged();
 }
 
 void TDsn8Register::cancelGesture()
 {
-    // A drag whose objects go away (DELETE released while the button is held) ends here.
     m_gesture = Gesture::None;
-    m_showOutlines = false;
     m_resizing = {};
+    m_stage->setOutlines({}, {});
 }
 
-void TDsn8Register::refresh()
+bool TDsn8Register::handlesActive() const
 {
-    if (m_stage)
-        m_stage->update();
-    if (m_inspector)
-        m_inspector->selectionModified();
-}
-
-void TDsn8Register::copySelectionToClipboard()
-{
-    runHandler([this] { LayoutTransfer(*this, *m_stage).Copy(); });
-}
-
-void TDsn8Register::cutSelectionToClipboard()
-{
-    runHandler([this] { LayoutTransfer(*this, *m_stage).Cut(); });
-}
-
-void TDsn8Register::pasteFromClipboard()
-{
-    runHandler([this] { LayoutTransfer(*this, *m_stage).Paste(); });
-}
-
-void TDsn8Register::selectionChanged()
-{
-    m_stage->update();
-    if (m_inspector)
-        m_inspector->selectionChanged();
-}
-
-void TDsn8Register::selectionModified()
-{
-    m_stage->update();
-    if (m_inspector)
-        m_inspector->selectionModified();
+    return m_document->selectedObjects().size() == 1;
 }
 
 QList<QRect> TDsn8Register::handleRects() const
 {
     QList<QRect> rects;
-    rects.reserve(m_selection.size() * int(GrabHandles::kAll.size()));
-    for (const CampsiteObject* object : m_selection.objects())
+    for (const CampsiteObject* object : m_document->selectedObjects())
         for (GrabHandles::Handle handle : GrabHandles::kAll)
             rects.append(GrabHandles::handleRect(object->geometry, handle));
     return rects;
@@ -203,7 +101,7 @@ QList<QRect> TDsn8Register::handleRects() const
 TDsn8Register::HandleHit TDsn8Register::handleAt(QPoint point) const
 {
     // Handles of later selected objects lie above those of earlier ones.
-    const auto& selected = m_selection.objects();
+    const auto& selected = m_document->selectedObjects();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         if (auto handle = GrabHandles::handleAt((*it)->geometry, point))
             return {*it, *handle};
@@ -223,15 +121,41 @@ QPoint TDsn8Register::snapped(QPoint position) const
     return snapToGrid(position, m_stage->Rubberband.MoveWidth, m_stage->Rubberband.MoveHeight);
 }
 
-void TDsn8Register::stageMousePress(QMouseEvent* event)
+bool TDsn8Register::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_designMode || m_gesture != Gesture::None)
+    if (watched != m_stage || !m_designMode)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // no meaning of its own: a press
+        mousePress(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        mouseMove(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        mouseRelease(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::KeyPress:
+        return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return keyRelease(static_cast<QKeyEvent*>(event));
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void TDsn8Register::mousePress(QMouseEvent* event)
+{
+    if (m_gesture != Gesture::None)
         return;
     m_stage->setFocus(Qt::MouseFocusReason);
     const QPoint position = confined(event->position());
     const bool left = event->button() == Qt::LeftButton;
     if (!left && event->button() != Qt::RightButton)
         return;
+    m_selectionBeforePress = m_document->selectedObjects();
+    m_outlinesHidden = false;
 
     // The grab handles lie above the objects and take presses on them first.
     if (const HandleHit hit = handleAt(position); hit.object) {
@@ -243,17 +167,14 @@ void TDsn8Register::stageMousePress(QMouseEvent* event)
         m_handleOrigin = GrabHandles::handleRect(m_resizeFrom, hit.handle).topLeft();
         m_start = snapped(position - m_handleOrigin);
         m_current = m_start;
-        m_showOutlines = true;
-        m_stage->update();
+        showOutlines();
         return;
     }
 
-    CampsiteObject* hit = m_stage->campsiteLayout().objectAt(position);
+    CampsiteObject* hit = m_document->layout().objectAt(position);
     if (!left) {
-        if (hit && !m_selection.contains(hit)) {
-            m_selection.assign({hit});
-            selectionChanged();
-        }
+        if (hit && !m_document->isSelected(hit))
+            m_document->setSelection({hit});
         return;
     }
     m_start = snapped(position);
@@ -263,24 +184,18 @@ void TDsn8Register::stageMousePress(QMouseEvent* event)
     } else if ((event->modifiers() & Qt::ControlModifier) || !hit) {
         m_gesture = Gesture::Banding;
     } else if (event->modifiers() & Qt::ShiftModifier) {
-        m_selection.toggle(hit);
-        selectionChanged();
+        m_document->toggleSelected(hit);
         return;
     } else {
-        if (!m_selection.contains(hit)) {
-            m_selection.assign({hit});
-            selectionChanged();
-        }
+        if (!m_document->isSelected(hit))
+            m_document->setSelection({hit});
         m_gesture = Gesture::Moving;
     }
-    m_showOutlines = true;
-    m_stage->update();
+    showOutlines();
 }
 
-void TDsn8Register::stageMouseMove(QMouseEvent* event)
+void TDsn8Register::mouseMove(QMouseEvent* event)
 {
-    if (!m_designMode)
-        return;
     if (m_gesture == Gesture::None) {
         const HandleHit hit = handlesActive() ? handleAt(event->position().toPoint()) : HandleHit{};
         if (hit.object)
@@ -291,66 +206,74 @@ void TDsn8Register::stageMouseMove(QMouseEvent* event)
     }
     const QPoint position = confined(event->position());
     m_current = snapped(m_gesture == Gesture::Resizing ? position - m_handleOrigin : position);
-    m_showOutlines = !(m_gesture == Gesture::Moving && (event->modifiers() & Qt::ShiftModifier));
-    m_stage->update();
+    m_outlinesHidden = m_gesture == Gesture::Moving && (event->modifiers() & Qt::ShiftModifier);
+    showOutlines();
 }
 
-void TDsn8Register::stageMouseRelease(QMouseEvent* event)
+void TDsn8Register::showOutlines()
 {
-    if (!m_designMode || event->button() != Qt::LeftButton || m_gesture == Gesture::None)
+    QList<QRect> outlines;
+    if (!m_outlinesHidden) {
+        switch (m_gesture) {
+        case Gesture::Banding:
+            m_stage->setOutlines({QRect(m_start, m_current).normalized()},
+                                 QPen(QColor(128, 0, 0), 1, Qt::DotLine));
+            return;
+        case Gesture::Placing:
+            outlines.append(placementRect());
+            break;
+        case Gesture::Moving:
+            for (const CampsiteObject* object : m_document->selectedObjects())
+                outlines.append(object->geometry.translated(m_current - m_start));
+            break;
+        case Gesture::Resizing:
+            outlines.append(resizedRect());
+            break;
+        case Gesture::None:
+            break;
+        }
+    }
+    m_stage->setOutlines(outlines, QPen(m_stage->Rubberband.Color, m_stage->Rubberband.PenWidth));
+}
+
+void TDsn8Register::mouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_gesture == Gesture::None)
         return;
     const Gesture gesture = m_gesture;
-    m_gesture = Gesture::None;
-    m_showOutlines = false;
+    const HandleHit resizing = m_resizing;
+    cancelGesture();
     const QPoint position = confined(event->position());
     switch (gesture) {
     case Gesture::Placing:
-        placeCopy(snapped(position));
+        m_current = snapped(position);
+        try {
+            if (m_template)
+                m_document->place(*m_template, placementRect());
+        } catch (...) {
+            // A template that cannot be copied places nothing, silently.
+        }
         returnToArrow();
         break;
     case Gesture::Moving:
-        if (!(event->modifiers() & Qt::ShiftModifier)) {
-            const QPoint delta = snapped(position) - m_start;
-            if (!delta.isNull())
-                for (CampsiteObject* object : m_selection.objects())
-                    object->geometry.translate(delta);
-        }
-        selectionModified();
+        if (!(event->modifiers() & Qt::ShiftModifier))
+            m_document->move(m_document->selectedObjects(), snapped(position) - m_start);
         break;
     case Gesture::Banding: {
         const QRect band(
             QPoint(std::min(m_start.x(), position.x()), std::min(m_start.y(), position.y())),
             QSize(std::abs(position.x() - m_start.x()), std::abs(position.y() - m_start.y())));
-        m_selection.assign(m_stage->campsiteLayout().objectsOverlapping(band));
-        selectionChanged();
+        m_document->setSelection(m_document->layout().objectsOverlapping(band));
         break;
     }
     case Gesture::Resizing:
         m_current = snapped(position - m_handleOrigin);
-        m_resizing.object->geometry = resizedRect();
-        selectionModified();
+        m_resizing = resizing;
+        m_document->resize(resizing.object, resizedRect());
+        m_resizing = {};
         break;
     case Gesture::None:
         break;
-    }
-    m_stage->update();
-}
-
-CampsiteObject* TDsn8Register::placeCopy(QPoint end)
-{
-    m_current = end;
-    try {
-        if (!m_template)
-            return nullptr;
-        auto copy = std::make_unique<CampsiteObject>(*m_template);
-        copy->geometry = placementRect();
-        CampsiteObject* placed = m_stage->campsiteLayout().addNew(std::move(copy));
-        m_selection.assign({placed});
-        selectionChanged();
-        return placed;
-    } catch (...) {
-        // A template that cannot be copied places nothing, silently.
-        return nullptr;
     }
 }
 
@@ -365,59 +288,102 @@ QRect TDsn8Register::resizedRect() const
     return GrabHandles::resized(m_resizeFrom, m_resizing.handle, m_current - m_start);
 }
 
-void TDsn8Register::stageKeyPress(QKeyEvent* event)
+QPoint TDsn8Register::stepInsideArea(QPoint step) const
 {
-    if (!m_designMode || !(event->modifiers() & Qt::ControlModifier))
-        return;
-    switch (event->key()) {
-    case Qt::Key_C:
-        copySelectionToClipboard();
-        break;
-    case Qt::Key_X:
-        cutSelectionToClipboard();
-        break;
-    case Qt::Key_V:
-        pasteFromClipboard();
-        break;
-    default:
-        break;
+    const QList<CampsiteObject*>& selected = m_document->selectedObjects();
+    qint64 left = std::numeric_limits<qint64>::max(), top = left;
+    qint64 right = std::numeric_limits<qint64>::min(), bottom = right;
+    for (const CampsiteObject* object : selected) {
+        const QRect& r = object->geometry;
+        left = std::min<qint64>(left, r.x());
+        top = std::min<qint64>(top, r.y());
+        right = std::max<qint64>(right, qint64(r.x()) + std::max(0, r.width()));
+        bottom = std::max<qint64>(bottom, qint64(r.y()) + std::max(0, r.height()));
     }
+    // Never further out than it is already; up to the edge otherwise.
+    const auto limit = [](qint64 step, qint64 low, qint64 high, qint64 size) {
+        if (step < 0)
+            return std::max(step, std::min<qint64>(0, -low));
+        return std::min(step, std::max<qint64>(0, size - high));
+    };
+    return QPoint(int(limit(step.x(), left, right, m_stage->width())),
+                  int(limit(step.y(), top, bottom, m_stage->height())));
 }
 
-void TDsn8Register::stageKeyRelease(QKeyEvent* event)
+bool TDsn8Register::keyPress(QKeyEvent* event)
 {
-    if (m_designMode && event->key() == Qt::Key_Delete && !event->isAutoRepeat())
-        deleteSelection();
-}
-
-void TDsn8Register::paintOverlay(QPainter& painter)
-{
-    if (!m_selection.isEmpty()) {
-        const QColor colour = handlesActive() ? QColor(Qt::black) : QColor(128, 128, 128);
-        for (const QRect& handle : handleRects())
-            painter.fillRect(handle, colour);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        if (m_gesture == Gesture::None)
+            return false;
+        cancelGesture();
+        m_document->setSelection(m_selectionBeforePress);
+        return true;
     }
-    if (!m_showOutlines || m_gesture == Gesture::None)
-        return;
-    painter.setBrush(Qt::NoBrush);
-    if (m_gesture == Gesture::Banding) {
-        painter.setPen(QPen(QColor(128, 0, 0), 1, Qt::DotLine));
-        painter.drawRect(QRect(m_start, m_current).normalized());
-        return;
+    if (modifiers & Qt::ControlModifier) {
+        const bool shift = modifiers & Qt::ShiftModifier;
+        switch (key) {
+        case Qt::Key_C:
+            runHandler([this] { LayoutTransfer(*m_document).copy(); });
+            return true;
+        case Qt::Key_X:
+            cancelGesture();
+            runHandler([this] { LayoutTransfer(*m_document).cut(); });
+            return true;
+        case Qt::Key_V:
+            if (m_gesture == Gesture::None)
+                runHandler([this] { LayoutTransfer(*m_document).paste(m_stage->size()); });
+            return true;
+        case Qt::Key_A:
+            if (m_gesture == Gesture::None)
+                m_document->selectAll();
+            return true;
+        case Qt::Key_Z:
+        case Qt::Key_Y:
+            cancelGesture();
+            if (shift || key == Qt::Key_Y)
+                m_document->undoStack()->redo();
+            else
+                m_document->undoStack()->undo();
+            return true;
+        default:
+            return false;
+        }
     }
-    painter.setPen(QPen(m_stage->Rubberband.Color, m_stage->Rubberband.PenWidth));
-    switch (m_gesture) {
-    case Gesture::Placing:
-        painter.drawRect(placementRect());
+    QPoint step;
+    const bool fine = modifiers & Qt::ShiftModifier;
+    const int across = fine ? 1 : m_stage->Rubberband.MoveWidth;
+    const int down = fine ? 1 : m_stage->Rubberband.MoveHeight;
+    switch (key) {
+    case Qt::Key_Left:
+        step = {-across, 0};
         break;
-    case Gesture::Moving:
-        for (const CampsiteObject* object : m_selection.objects())
-            painter.drawRect(object->geometry.translated(m_current - m_start));
+    case Qt::Key_Right:
+        step = {across, 0};
         break;
-    case Gesture::Resizing:
-        painter.drawRect(resizedRect());
+    case Qt::Key_Up:
+        step = {0, -down};
+        break;
+    case Qt::Key_Down:
+        step = {0, down};
         break;
     default:
-        break;
+        return false;
     }
+    if (m_gesture == Gesture::None && !m_document->selectedObjects().isEmpty())
+        m_document->move(m_document->selectedObjects(), stepInsideArea(step));
+    return true;
+}
+
+bool TDsn8Register::keyRelease(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete)
+        return false;
+    if (!event->isAutoRepeat() && !m_document->selectedObjects().isEmpty()) {
+        // A drag whose objects go away (DELETE released while the button is held) ends here.
+        cancelGesture();
+        m_document->remove(m_document->selectedObjects(), QStringLiteral("Delete"));
+    }
+    return true;
 }

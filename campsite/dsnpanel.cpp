@@ -9,7 +9,7 @@ TDsnPanel::TDsnPanel(QWidget* parent) : QFrame(parent) {}
 void TDsnPanel::addButton(QAbstractButton* button, int groupIndex)
 {
     button->setParent(this);
-    button->resize(ButtonWidth, ButtonHeight);
+    button->resize(buttonWidth, buttonHeight);
     QButtonGroup*& group = m_groups[groupIndex];
     if (!group) {
         group = new QButtonGroup(this);

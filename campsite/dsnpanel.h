@@ -15,8 +15,8 @@ class TDsnPanel : public QFrame {
 public:
     explicit TDsnPanel(QWidget* parent = nullptr);
 
-    int ButtonWidth = 90;
-    int ButtonHeight = 25;
+    int buttonWidth = 90;
+    int buttonHeight = 25;
 
     /// Places \a button on the panel in the radio group \a groupIndex.
     void addButton(QAbstractButton* button, int groupIndex);

@@ -1,10 +1,9 @@
 #include "campsite/dsnstage.h"
 
-#include "campsite/dsn8register.h"
+#include "campsite/core/campsitedocument.h"
+#include "campsite/core/grabhandles.h"
 
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -30,9 +29,30 @@ void TDsnStage::setColor(const QColor& color)
     update();
 }
 
-bool TDsnStage::designerActive() const
+void TDsnStage::setDocument(const CampsiteDocument* document)
 {
-    return m_designer && m_designer->isDesignMode();
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    const auto repaint = [this] { update(); };
+    connect(document, &CampsiteDocument::objectsChanged, this, repaint);
+    connect(document, &CampsiteDocument::selectionChanged, this, repaint);
+    update();
+}
+
+void TDsnStage::setOutlines(const QList<QRect>& outlines, const QPen& pen)
+{
+    if (outlines.isEmpty() && m_outlines.isEmpty())
+        return;
+    m_outlines = outlines;
+    m_outlinePen = pen;
+    update();
+}
+
+void TDsnStage::setDesignView(bool on)
+{
+    m_designView = on;
+    update();
 }
 
 bool TDsnStage::event(QEvent* event)
@@ -40,7 +60,8 @@ bool TDsnStage::event(QEvent* event)
     // An object with a hint of its own shows it; elsewhere the area's hint.
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const CampsiteObject* object = m_layout.objectAt(help->pos());
+        const CampsiteObject* object =
+            m_document ? m_document->layout().objectAt(help->pos()) : nullptr;
         const QString hint = object && !object->hint.isEmpty() ? object->hint : toolTip();
         if (hint.isEmpty())
             QToolTip::hideText();
@@ -55,8 +76,35 @@ void TDsnStage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintContent(painter, event->rect());
-    if (m_designer)
-        m_designer->paintOverlay(painter);
+    paintHandles(painter);
+    if (!m_outlines.isEmpty()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(m_outlinePen);
+        for (const QRect& outline : m_outlines)
+            painter.drawRect(outline);
+    }
+}
+
+void TDsnStage::paintHandles(QPainter& painter)
+{
+    if (!m_document || m_document->selectedObjects().isEmpty())
+        return;
+    // Black while one object is selected (the handles are active), grey for
+    // more; drawn in one go, since a select-all may give thousands.
+    const QList<CampsiteObject*>& selected = m_document->selectedObjects();
+    const QRect shown = rect();
+    QList<QRect> handles;
+    handles.reserve(selected.size() * qsizetype(GrabHandles::kAll.size()));
+    for (const CampsiteObject* object : selected)
+        for (GrabHandles::Handle handle : GrabHandles::kAll)
+            if (const QRect square = GrabHandles::handleRect(object->geometry, handle);
+                square.intersects(shown))
+                handles.append(square);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(selected.size() == 1 ? QColor(Qt::black) : QColor(128, 128, 128));
+    painter.drawRects(handles.constData(), int(handles.size()));
+    painter.restore();
 }
 
 void TDsnStage::paintContent(QPainter& painter, const QRect& clip)
@@ -74,39 +122,21 @@ void TDsnStage::paintContent(QPainter& painter, const QRect& clip)
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter, m_caption);
 
-    m_painter.paintObjects(painter, m_layout, clip, m_color);
+    if (!m_document)
+        return;
+    m_painter.paintObjects(painter, m_document->layout(), clip, m_color);
+    if (!m_designView)
+        return;
+    for (const auto& object : m_document->layout().objects())
+        if (object->isLabel() && object->caption.isEmpty())
+            paintEmptyLabelOutline(painter, *object);
 }
 
-void TDsnStage::mousePressEvent(QMouseEvent* event)
+void TDsnStage::paintEmptyLabelOutline(QPainter& painter, const CampsiteObject& label)
 {
-    if (designerActive())
-        m_designer->stageMousePress(event);
-}
-
-void TDsnStage::mouseMoveEvent(QMouseEvent* event)
-{
-    if (designerActive())
-        m_designer->stageMouseMove(event);
-}
-
-void TDsnStage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (designerActive())
-        m_designer->stageMouseRelease(event);
-}
-
-void TDsnStage::keyPressEvent(QKeyEvent* event)
-{
-    if (designerActive())
-        m_designer->stageKeyPress(event);
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void TDsnStage::keyReleaseEvent(QKeyEvent* event)
-{
-    if (designerActive())
-        m_designer->stageKeyRelease(event);
-    else
-        QWidget::keyReleaseEvent(event);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(CampsiteLayout::reachableRect(label).adjusted(0, 0, -1, -1));
+    painter.restore();
 }

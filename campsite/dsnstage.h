@@ -4,15 +4,17 @@
 #include "campsite/core/layoutpainter.h"
 
 #include <QColor>
+#include <QList>
+#include <QPen>
 #include <QWidget>
 
-class TDsn8Register;
+class CampsiteDocument;
 
-/// The layout area: a panel that holds and draws the campsite objects, over
-/// its own colour and centred caption. While its designer is in design mode,
-/// the designer takes all of its mouse and key input and draws its grab
-/// handles and drag outlines over the objects; otherwise the objects are
-/// inert pictures and labels.
+/// The layout area: a panel that shows the campsite document's objects over
+/// its own colour and centred caption, with the grab handles of the selected
+/// objects and the outlines of a drag. It follows the document's signals. A
+/// designer takes its mouse and keys (as an event filter) while in design
+/// mode; otherwise the objects are inert pictures and labels.
 class TDsnStage : public QWidget {
     Q_OBJECT
 public:
@@ -32,11 +34,13 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
 
-    /// The objects, in creation order, with the window's names.
-    CampsiteLayout& campsiteLayout() { return m_layout; }
-    const CampsiteLayout& campsiteLayout() const { return m_layout; }
+    /// The campsite shown; repainted whenever its objects or selection change.
+    void setDocument(const CampsiteDocument* document);
 
-    void setDesigner(TDsn8Register* designer) { m_designer = designer; }
+    /// Outlines drawn over everything while a drag lasts; none to end it.
+    void setOutlines(const QList<QRect>& outlines, const QPen& pen);
+    /// In design mode a label without text shows an outline where it can be taken.
+    void setDesignView(bool on);
 
     /// Draws the area's colour, caption and the objects that meet \a clip.
     void paintContent(QPainter& painter, const QRect& clip);
@@ -44,18 +48,16 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    bool designerActive() const;
+    void paintHandles(QPainter& painter);
+    void paintEmptyLabelOutline(QPainter& painter, const CampsiteObject& label);
 
     QString m_caption;
     QColor m_color{0, 255, 0};
-    CampsiteLayout m_layout;
-    TDsn8Register* m_designer = nullptr;
+    const CampsiteDocument* m_document = nullptr;
+    QList<QRect> m_outlines;
+    QPen m_outlinePen;
+    bool m_designView = false;
     LayoutPainter m_painter;
 };

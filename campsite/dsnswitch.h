@@ -2,17 +2,10 @@
 
 #include <QToolButton>
 
-class TDsn8Register;
-
-/// The design switch: a toggle button that turns its designer's design mode
-/// on while it is down and off when it comes up.
+/// The design switch: a toggle button, down while design mode is on. The
+/// window turns its designer's design mode on and off as it toggles.
 class TDsnSwitch : public QToolButton {
     Q_OBJECT
 public:
     explicit TDsnSwitch(QWidget* parent = nullptr);
-
-    void setDesigner(TDsn8Register* designer) { m_designer = designer; }
-
-private:
-    TDsn8Register* m_designer = nullptr;
 };

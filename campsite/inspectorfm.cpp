@@ -1,8 +1,5 @@
 #include "campsite/inspectorfm.h"
 
-#include "campsite/dsninspector.h"
-#include "common/errorreport.h"
-
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -10,25 +7,23 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TInspectorFm::TInspectorFm(TDsnInspector* inspector, QWidget* owner)
-    : QWidget(owner,
-              Qt::Tool | (inspector->StayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())),
-      m_inspector(inspector)
+TInspectorFm::TInspectorFm(const Look& look, QWidget* owner)
+    : QWidget(owner, Qt::Tool | (look.stayOnTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()))
 {
     setObjectName(QStringLiteral("InspectorFm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(inspector->Caption);
-    setGeometry(inspector->Position);
+    setWindowTitle(look.caption);
+    setGeometry(look.position);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 
     m_grid = new QTableWidget(0, 2, this);
-    m_grid->setHorizontalHeaderLabels({inspector->PropCp, inspector->ValueCp});
+    m_grid->setHorizontalHeaderLabels({look.propertyHeading, look.valueHeading});
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_grid->setColumnWidth(0, inspector->PropWid);
-    m_grid->setColumnWidth(1, inspector->ValueWid);
+    m_grid->setColumnWidth(0, look.propertyWidth);
+    m_grid->setColumnWidth(1, look.valueWidth);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -42,6 +37,7 @@ TInspectorFm::TInspectorFm(TDsnInspector* inspector, QWidget* owner)
 
     m_edit = new QLineEdit(m_grid->viewport());
     m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::returnPressed, this, &TInspectorFm::applyEdit);
     parkEditBox();
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { editRow(row); });
 }
@@ -106,7 +102,9 @@ void TInspectorFm::applyEdit()
         m_rows[row].property != m_editing)
         return;
     m_applying = true;
-    runHandler([this] { m_inspector->apply(m_editing, m_edit->text()); });
+    const QString property = m_editing; // filling the grid may put the box away meanwhile
+    const QString text = m_edit->text();
+    emit valueEntered(property, text);
     m_applying = false;
 }
 

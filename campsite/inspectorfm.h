@@ -6,15 +6,26 @@
 
 class QLineEdit;
 class QTableWidget;
-class TDsnInspector;
 
 /// The inspector's tool window: a grid of property names and values with one
-/// edit box over the value cell being edited. A typed value is applied when the
-/// box loses the focus or the window stops being the active one.
+/// edit box over the value cell being edited. A typed value is entered when
+/// Enter is pressed in the box, when the box loses the focus or when the
+/// window stops being the active one.
 class TInspectorFm : public QWidget {
     Q_OBJECT
 public:
-    TInspectorFm(TDsnInspector* inspector, QWidget* owner);
+    /// How the window looks: its caption, place, headings and column widths.
+    struct Look {
+        QString caption;
+        QRect position;
+        bool stayOnTop = true;
+        QString propertyHeading;
+        QString valueHeading;
+        int propertyWidth = 80;
+        int valueWidth = 100;
+    };
+
+    TInspectorFm(const Look& look, QWidget* owner);
     ~TInspectorFm() override;
 
     /// One row per property after the heading row. The edit box stays over the
@@ -30,6 +41,10 @@ public:
     /// all its text selected, and the focus.
     void editRow(int row);
 
+signals:
+    /// The user entered \a text for \a property.
+    void valueEntered(const QString& property, const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -39,7 +54,6 @@ private:
     void parkEditBox();
     void applyEdit();
 
-    TDsnInspector* m_inspector;
     QTableWidget* m_grid;
     QLineEdit* m_edit;
     QList<InspectorRows::Row> m_rows;

@@ -1,105 +1,69 @@
 #include "campsite/layouttransfer.h"
 
 #include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
-#include "campsite/dsn8register.h"
-#include "campsite/dsnstage.h"
-
-#include <memory>
+#include "campsite/core/inspectorrows.h"
 
 namespace {
 
-// Objects read in go to the top of the layout area, named by its rule for
-// read-in objects.
-class StageReadTarget final : public CampsiteReadTarget {
-public:
-    StageReadTarget(TDsn8Register& designer, TDsnStage& stage)
-        : m_designer(designer), m_stage(stage)
-    {
-    }
-
-    /// The objects added so far, in stream order.
-    const QList<CampsiteObject*>& added() const { return m_added; }
-
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override
-    {
-        const NameRegistry& names = m_stage.campsiteLayout().names();
-        if (!storedName.isEmpty() && !names.contains(storedName))
-            return storedName;
-        return names.firstFreeName(kind == CampsiteObject::Kind::Image ? QStringLiteral("Image")
-                                                                       : QStringLiteral("Label"));
-    }
-
-    void addReadObject(CampsiteObject object) override
-    {
-        m_added.append(
-            m_designer.addReadInObject(std::make_unique<CampsiteObject>(std::move(object))));
-    }
-
-private:
-    TDsn8Register& m_designer;
-    TDsnStage& m_stage;
-    QList<CampsiteObject*> m_added;
-};
-
-QList<const CampsiteObject*> constant(const QList<CampsiteObject*>& objects)
+// Loading is over: a label with automatic size takes its caption's size.
+void fitLabels(const CampsiteLayout& layout, const QFont& font)
 {
-    return QList<const CampsiteObject*>(objects.begin(), objects.end());
+    for (const auto& object : layout.objects())
+        if (object->isLabel() && object->autoSize)
+            fitLabelToCaption(*object, font);
 }
 
 } // namespace
 
-void LayoutTransfer::Save(const QString& fileName)
+void LayoutTransfer::save(const QString& fileName)
 {
-    m_designer.clearSelection();
-    CampsiteFile::save(fileName, constant(m_designer.objects()));
+    m_document.clearSelection();
+    CampsiteFile::save(fileName, m_document.layout().constObjects());
+    m_document.markSaved(fileName);
 }
 
-void LayoutTransfer::Load(const QString& fileName)
+void LayoutTransfer::load(const QString& fileName)
 {
-    const bool wasDesigning = m_designer.isDesignMode();
-    m_designer.setDesignMode(false);
-    const QByteArray contents = CampsiteFile::readContents(fileName);
-    m_designer.destroyAllObjects();
-    StageReadTarget target(m_designer, m_stage);
-    CampsiteFile::readObjects(fileName, contents, target);
-    if (wasDesigning)
-        m_designer.setDesignMode(true);
+    CampsiteLayout read = m_document.emptyLayout();
+    CampsiteFile::readObjects(fileName, CampsiteFile::readContents(fileName), read);
+    fitLabels(read, m_document.labelFont());
+    m_document.replace(std::move(read), fileName);
 }
 
-void LayoutTransfer::Copy()
+void LayoutTransfer::copy()
 {
-    if (m_designer.selectedObjects().isEmpty())
+    if (m_document.selectedObjects().isEmpty())
         return;
-    CampsiteClipboard::copy(constant(m_designer.selectedObjects()));
+    const QList<CampsiteObject*>& selected = m_document.selectedObjects();
+    CampsiteClipboard::copy(QList<const CampsiteObject*>(selected.begin(), selected.end()));
 }
 
-void LayoutTransfer::Cut()
+void LayoutTransfer::cut()
 {
-    if (m_designer.selectedObjects().isEmpty())
+    if (m_document.selectedObjects().isEmpty())
         return;
-    Copy();
-    m_designer.deleteSelection();
+    copy();
+    m_document.remove(m_document.selectedObjects(), QStringLiteral("Cut"));
 }
 
-void LayoutTransfer::Paste()
+void LayoutTransfer::paste(QSize area)
 {
-    if (!m_designer.isDesignMode() || !CampsiteClipboard::hasObjects() ||
-        !m_designer.selectedObjects().isEmpty())
+    if (!CampsiteClipboard::hasObjects() || !m_document.selectedObjects().isEmpty())
         return;
-    m_designer.clearSelection();
-    StageReadTarget target(m_designer, m_stage);
-    // Each object joins the selection as it is read; the inspector hears of
-    // them together, also when a failure stops the paste.
-    const auto selectPasted = [&] {
-        m_designer.addToSelection(target.added());
-        m_designer.refresh();
+    // Read beside the campsite, bearing its names, then added as one step,
+    // also when a failure stops the paste.
+    CampsiteLayout pasted = m_document.layout().emptyWithSameNames();
+    const auto addPasted = [&] {
+        fitLabels(pasted, m_document.labelFont());
+        m_document.paste(pasted.takeAll());
     };
     try {
-        CampsiteClipboard::paste(target, m_stage.size());
+        CampsiteClipboard::paste(pasted, area);
     } catch (...) {
-        selectPasted();
+        addPasted();
         throw;
     }
-    selectPasted();
+    addPasted();
 }

@@ -1,39 +1,36 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
-class TDsn8Register;
-class TDsnStage;
+class CampsiteDocument;
 
-/// The layout area's objects in and out: Save and Load of campsite files and
-/// Copy, Cut and Paste through the clipboard, worked on the layout area and
-/// its designer. Failures are thrown (Failure) for the window's error box.
+/// The campsite's objects in and out: Save and Load of campsite files and
+/// Copy, Cut and Paste through the clipboard. Failures are thrown (Failure)
+/// for the window's error box.
 class LayoutTransfer {
 public:
-    LayoutTransfer(TDsn8Register& designer, TDsnStage& stage) : m_designer(designer), m_stage(stage)
-    {
-    }
+    explicit LayoutTransfer(CampsiteDocument& document) : m_document(document) {}
 
-    /// Empties the selection and writes the layout area's objects to \a fileName.
-    void Save(const QString& fileName);
-    /// Replaces the layout area's objects with those of \a fileName. Design
-    /// mode is off while reading and comes back on after a successful read.
-    /// A file that cannot be opened leaves the layout area as it was; a broken
-    /// one leaves the objects read before the break.
-    void Load(const QString& fileName);
+    /// Empties the selection and writes the campsite's objects to \a fileName;
+    /// the campsite is then saved under that name.
+    void save(const QString& fileName);
+    /// Replaces the campsite's objects with those of \a fileName, as a new
+    /// history. The file is read whole first: one that cannot be opened or
+    /// read to its end leaves the campsite as it was, history and all.
+    void load(const QString& fileName);
 
     /// Puts the selected objects, in selection order, on the clipboard; does
     /// nothing when the selection is empty.
-    void Copy();
-    /// Copy, then the selected objects are deleted.
-    void Cut();
-    /// In design mode with an empty selection, adds the clipboard's objects to
-    /// the layout area, each named by the rule for read-in objects, brought
-    /// inside the area and selected. Data that cannot be read stops the paste;
-    /// the objects pasted before it stay selected.
-    void Paste();
+    void copy();
+    /// Copy, then the selected objects are deleted (one step).
+    void cut();
+    /// With an empty selection, adds the clipboard's objects at the top, each
+    /// named by the rule for read-in objects, brought inside an area of
+    /// \a area and selected, as one step. Data that cannot be read stops the
+    /// paste; the objects pasted before it stay and are selected.
+    void paste(QSize area);
 
 private:
-    TDsn8Register& m_designer;
-    TDsnStage& m_stage;
+    CampsiteDocument& m_document;
 };

@@ -117,6 +117,23 @@ public:
         return choice;
     }
 
+    SaveChanges askSaveChanges(QWidget* parent, const QString& caption,
+                               const QString& question) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChanges::Save;
+        case QMessageBox::Discard:
+            return SaveChanges::Discard;
+        default:
+            return SaveChanges::Cancel;
+        }
+    }
+
     int execDialog(QDialog& dialog) override { return dialog.exec(); }
 };
 

@@ -50,6 +50,13 @@ public:
     virtual std::optional<PrintChoice> print(QWidget* parent, QPrinter& printer,
                                              const PrintRequest& request) = 0;
 
+    /// The answers to a question before unsaved work would be dropped.
+    enum class SaveChanges { Save, Discard, Cancel };
+    /// Asks \a question with the buttons Save, Discard and Cancel; closing the
+    /// box is Cancel.
+    virtual SaveChanges askSaveChanges(QWidget* parent, const QString& caption,
+                                       const QString& question) = 0;
+
     /// Runs one of the program's own windows (\a dialog) modally; its result code.
     virtual int execDialog(QDialog& dialog) = 0;
 

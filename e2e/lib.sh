@@ -29,9 +29,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # start_x: an Xvfb of our own on a display number it picks itself (two tests
-# starting together cannot both take the same one)
+# starting together cannot both take the same one), kept up with -noreset so
+# that a probe disconnecting as the last client cannot reset it under the program
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     for _ in $(seq 100); do
         if [ -s "$WORK/display" ]; then

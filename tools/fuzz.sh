@@ -15,6 +15,7 @@ sources=(
     "$root/tests/fuzz/fuzz_campsitestream.cpp"
     "$core/windows1252.cpp" "$core/objectstreamerror.cpp" "$core/objectstreamwriter.cpp"
     "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/picture.cpp"
+    "$core/nameregistry.cpp" "$core/campsitelayout.cpp"
     "$root/common/core/failure.cpp"
 )
 binary=$out/fuzz_campsitestream

@@ -7,6 +7,7 @@
 #include "bench/benchmain.h"
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnstage.h"
@@ -85,7 +86,7 @@ bool resetPeakMemory()
 void exportPng(benchmark::State& state, const QString& name)
 {
     Campsite& site = campsite();
-    if (site.form.Dsn8Register1->objects().size() != 10000) {
+    if (site.form.document()->objects().size() != 10000) {
         state.SkipWithError("the campsite was not opened");
         return;
     }

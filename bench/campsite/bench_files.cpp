@@ -4,6 +4,7 @@
 // fresh process of this program ("--read-file FILE", "--open-file FILE").
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamreader.h"
@@ -189,7 +190,7 @@ void BM_OpenAndPaint(benchmark::State& state)
         form.openCampsite(largeFile());
         form.DsnStage1->render(&screen);
     }
-    if (form.Dsn8Register1->objects().size() != 10000)
+    if (form.document()->objects().size() != 10000)
         state.SkipWithError("not all objects were opened");
 }
 BENCHMARK(BM_OpenAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -202,7 +203,7 @@ void BM_SaveLayout(benchmark::State& state)
     QTemporaryDir folder;
     const QString fileName = folder.filePath("saved.gnd");
     for (auto _ : state)
-        LayoutTransfer(*form.Dsn8Register1, *form.DsnStage1).Save(fileName);
+        LayoutTransfer(*form.document()).save(fileName);
 }
 BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -224,7 +225,7 @@ int openAndPaint(const char* fileName)
         form.openCampsite(QString::fromLocal8Bit(fileName));
     QImage screen(form.DsnStage1->size(), QImage::Format_RGB32);
     form.DsnStage1->render(&screen);
-    return form.Dsn8Register1->objects().size() == (fileName ? 10000 : 0) ? 0 : 1;
+    return form.document()->objects().size() == (fileName ? 10000 : 0) ? 0 : 1;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "campsite/core/campsitelayout.h"
 
 #include <algorithm>
+#include <utility>
 
 CampsiteObject* CampsiteLayout::append(std::unique_ptr<CampsiteObject> object)
 {
@@ -9,18 +10,42 @@ CampsiteObject* CampsiteLayout::append(std::unique_ptr<CampsiteObject> object)
     return m_objects.back().get();
 }
 
+void CampsiteLayout::nameNew(CampsiteObject& object) const
+{
+    object.name = m_names.firstFreeName(nameWord(object));
+    if (object.isLabel())
+        object.caption = object.name;
+}
+
 CampsiteObject* CampsiteLayout::addNew(std::unique_ptr<CampsiteObject> object)
 {
-    object->name = m_names.firstFreeName(nameWord(*object));
-    if (object->isLabel())
-        object->caption = object->name;
+    nameNew(*object);
     return append(std::move(object));
+}
+
+CampsiteLayout CampsiteLayout::emptyWithSameNames() const
+{
+    CampsiteLayout copy;
+    copy.m_names = m_names;
+    return copy;
+}
+
+QString CampsiteLayout::nameForReadObject(const QString& storedName, CampsiteObject::Kind kind)
+{
+    if (!storedName.isEmpty() && !m_names.contains(storedName))
+        return storedName;
+    return m_names.firstFreeName(kind == CampsiteObject::Kind::Image ? QStringLiteral("Image")
+                                                                     : QStringLiteral("Label"));
+}
+
+void CampsiteLayout::addReadObject(CampsiteObject object)
+{
+    addReadIn(std::make_unique<CampsiteObject>(std::move(object)));
 }
 
 CampsiteObject* CampsiteLayout::addReadIn(std::unique_ptr<CampsiteObject> object)
 {
-    if (object->name.isEmpty() || m_names.contains(object->name))
-        object->name = m_names.firstFreeName(nameWord(*object));
+    object->name = nameForReadObject(object->name, object->kind);
     return append(std::move(object));
 }
 
@@ -34,6 +59,48 @@ void CampsiteLayout::remove(const QSet<const CampsiteObject*>& objects)
     for (auto it = gone; it != m_objects.end(); ++it)
         m_names.remove((*it)->name);
     m_objects.erase(gone, m_objects.end());
+}
+
+std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const CampsiteObject*>& objects)
+{
+    std::vector<Taken> taken;
+    taken.reserve(size_t(objects.size()));
+    std::vector<std::unique_ptr<CampsiteObject>> kept;
+    kept.reserve(m_objects.size());
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (objects.contains(m_objects[i].get())) {
+            m_names.remove(m_objects[i]->name);
+            taken.push_back({int(i), std::move(m_objects[i])});
+        } else {
+            kept.push_back(std::move(m_objects[i]));
+        }
+    }
+    m_objects = std::move(kept);
+    return taken;
+}
+
+void CampsiteLayout::putBack(std::vector<Taken>& objects)
+{
+    std::vector<std::unique_ptr<CampsiteObject>> merged;
+    merged.reserve(m_objects.size() + objects.size());
+    auto next = m_objects.begin();
+    for (Taken& taken : objects) {
+        while (int(merged.size()) < taken.index && next != m_objects.end())
+            merged.push_back(std::move(*next++));
+        m_names.add(taken.object->name);
+        merged.push_back(std::move(taken.object));
+    }
+    while (next != m_objects.end())
+        merged.push_back(std::move(*next++));
+    m_objects = std::move(merged);
+    objects.clear();
+}
+
+std::vector<std::unique_ptr<CampsiteObject>> CampsiteLayout::takeAll()
+{
+    for (const auto& object : m_objects)
+        m_names.remove(object->name);
+    return std::exchange(m_objects, {});
 }
 
 void CampsiteLayout::clear()
@@ -53,10 +120,35 @@ QList<CampsiteObject*> CampsiteLayout::objectList() const
     return list;
 }
 
+QStringList CampsiteLayout::objectNames() const
+{
+    QStringList names;
+    names.reserve(size());
+    for (const auto& object : m_objects)
+        names.append(object->name);
+    return names;
+}
+
+QList<const CampsiteObject*> CampsiteLayout::constObjects() const
+{
+    QList<const CampsiteObject*> list;
+    list.reserve(size());
+    for (const auto& object : m_objects)
+        list.append(object.get());
+    return list;
+}
+
+QRect CampsiteLayout::reachableRect(const CampsiteObject& object)
+{
+    if (!object.isLabel() || !object.caption.isEmpty())
+        return object.geometry;
+    return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
+}
+
 CampsiteObject* CampsiteLayout::objectAt(QPoint point) const
 {
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)
-        if (rectContains((*it)->geometry, point))
+        if (rectContains(reachableRect(**it), point))
             return it->get();
     return nullptr;
 }
@@ -67,7 +159,7 @@ QList<CampsiteObject*> CampsiteLayout::objectsOverlapping(const QRect& band) con
     const qint64 right = left + band.width(), bottom = top + band.height();
     QList<CampsiteObject*> found;
     for (const auto& object : m_objects) {
-        const QRect& r = object->geometry;
+        const QRect r = reachableRect(*object);
         if (std::max<qint64>(left, r.x()) < std::min<qint64>(right, qint64(r.x()) + r.width()) &&
             std::max<qint64>(top, r.y()) < std::min<qint64>(bottom, qint64(r.y()) + r.height()))
             found.append(object.get());

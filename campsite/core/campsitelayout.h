@@ -1,25 +1,43 @@
 #pragma once
 
 #include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsitereadtarget.h"
 #include "campsite/core/nameregistry.h"
 
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 /// The campsite objects of the layout area, in creation order (the last one is
 /// on top), together with the names of all named parts of the window. The
-/// layout owns its objects; pointers to them stay valid until they are removed.
-class CampsiteLayout {
+/// layout owns its objects; pointers to them stay valid until they are removed,
+/// and an object taken out and put back is the same object.
+///
+/// It is where files and the clipboard read objects to: it names them by the
+/// rule for read-in objects.
+class CampsiteLayout : public CampsiteReadTarget {
 public:
+    CampsiteLayout() = default;
+    CampsiteLayout(CampsiteLayout&&) = default;
+    CampsiteLayout& operator=(CampsiteLayout&&) = default;
+
+    /// A layout without objects that bears the same names as this one, so that
+    /// objects read into it are named as if they were read into this one.
+    CampsiteLayout emptyWithSameNames() const;
+
     /// The window's own named parts, which objects may not be named after.
     void reserveName(const QString& name) { m_names.add(name); }
     const NameRegistry& names() const { return m_names; }
 
+    /// Names \a object by the rule for new objects: the word of its class
+    /// ("Image", "Label") followed by the smallest free number. A new label's
+    /// caption becomes its name.
+    void nameNew(CampsiteObject& object) const;
     /// Adds a new object at the top, named by the rule for new objects: the
     /// word of its class ("Image", "Label") followed by the smallest free number.
     /// A new label's caption becomes its name.
@@ -31,6 +49,22 @@ public:
 
     /// Removes and destroys the given objects; the others keep their order.
     void remove(const QSet<const CampsiteObject*>& objects);
+
+    /// An object taken out of the layout, with the place it had.
+    struct Taken {
+        int index = 0;
+        std::unique_ptr<CampsiteObject> object;
+    };
+    /// Takes the given objects out, in layout order, freeing their names.
+    std::vector<Taken> take(const QSet<const CampsiteObject*>& objects);
+    /// Puts objects back at their places (ascending), taking their names again.
+    void putBack(std::vector<Taken>& objects);
+    /// Hands every object over, in order, leaving the layout empty.
+    std::vector<std::unique_ptr<CampsiteObject>> takeAll();
+
+    // Reading (CampsiteReadTarget): the naming rule for read-in objects.
+    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override;
+    void addReadObject(CampsiteObject object) override;
     /// Destroys every object, the last one first.
     void clear();
 
@@ -38,9 +72,19 @@ public:
     int size() const { return int(m_objects.size()); }
     bool isEmpty() const { return m_objects.empty(); }
     QList<CampsiteObject*> objectList() const;
+    const CampsiteObject& at(int index) const { return *m_objects[size_t(index)]; }
+    /// The objects' names, in order.
+    QStringList objectNames() const;
+    QList<const CampsiteObject*> constObjects() const;
 
-    /// The topmost object whose rectangle contains \a point, or nullptr (the
-    /// layout area itself). Objects without area contain no point.
+    /// Where \a object can be taken with the mouse: its rectangle, but never
+    /// less than kEmptyLabelSize for a label without text, which shows an
+    /// outline there while designing.
+    static QRect reachableRect(const CampsiteObject& object);
+    static constexpr QSize kEmptyLabelSize{16, 13};
+
+    /// The topmost object whose reachable rectangle contains \a point, or
+    /// nullptr (the layout area itself). Objects without area contain no point.
     CampsiteObject* objectAt(QPoint point) const;
     /// The objects whose rectangles overlap \a band by at least one pixel, in
     /// layout order. \a band spans from its left/top edge up to, not including,

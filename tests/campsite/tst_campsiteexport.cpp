@@ -240,19 +240,19 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         stage = form->DsnStage1;
-        designer = form->Dsn8Register1;
+        document = form->document();
         ScriptedDialogs dialogs;
         dialogs.openAnswers.push_back(campsiteFile);
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(designer->objects().size(), 6);
+        QCOMPARE(document->objects().size(), 6);
 
         // In design mode with the tent selected: its handles and outlines are
         // the window's, never part of the picture.
         QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QVERIFY(designer->isDesignMode());
+        QVERIFY(form->Dsn8Register1->isDesignMode());
         click(kImages[0].rect.center());
-        QCOMPARE(designer->selectedObjects().size(), 1);
+        QCOMPARE(document->selectedObjects().size(), 1);
     }
 
     void cleanupTestCase()
@@ -282,7 +282,7 @@ private slots:
             QVERIFY2(pictureShare(png, image) > 0.99, image.pictureFile);
 
         // The label: its caption in black on the ground.
-        const CampsiteObject* label = designer->objects().last();
+        const CampsiteObject* label = document->objects().last();
         QCOMPARE(label->caption, kLabelCaption);
         const QImage caption = png.copy(label->geometry);
         int dark = 0;

@@ -163,8 +163,11 @@ private slots:
     {
         ReadLayout layout;
         CampsiteStream::read(fixture("campsite.gnd"), layout, CampsiteStream::Mode::File);
-        layout.objects.resize(1);
-        CampsiteClipboard::copy({&layout.objects[0]});
+        QSet<const CampsiteObject*> others;
+        for (int i = 1; i < layout.size(); ++i)
+            others.insert(&layout.at(i));
+        layout.remove(others);
+        CampsiteClipboard::copy({&layout.at(0)});
         QVERIFY(CampsiteClipboard::hasObjects());
         QVERIFY(
             QGuiApplication::clipboard()->mimeData()->formats().contains("Dsn_ClipboardFormat"));
@@ -172,10 +175,10 @@ private slots:
         CampsiteClipboard::paste(layout, QSize(539, 465));
         CampsiteClipboard::paste(layout, QSize(539, 465));
         QCOMPARE(layout.names(), QStringList({"Image1", "Image2", "Image3"}));
-        for (const CampsiteObject& copy : layout.objects) {
-            QCOMPARE(copy.geometry, layout.objects[0].geometry);
-            QCOMPARE(copy.picture.block(), layout.objects[0].picture.block());
-            QVERIFY(copy.stretch && copy.transparent);
+        for (const auto& copy : layout.objects()) {
+            QCOMPARE(copy->geometry, layout.at(0).geometry);
+            QCOMPARE(copy->picture.block(), layout.at(0).picture.block());
+            QVERIFY(copy->stretch && copy->transparent);
         }
     }
 

@@ -72,8 +72,8 @@ private slots:
     {
         ReadLayout layout;
         QCOMPARE(CampsiteStream::read(fixture("label2.gnd"), layout, Mode::File), 67);
-        QCOMPARE(layout.objects.size(), 1);
-        const CampsiteObject& object = layout.objects.front();
+        QCOMPARE(layout.size(), 1);
+        const CampsiteObject& object = layout.at(0);
         QVERIFY(object.isLabel());
         QCOMPARE(object.name, "Label2");
         QCOMPARE(object.geometry, QRect(32, 96, 64, 48));
@@ -130,7 +130,7 @@ private slots:
 
         ReadLayout layout;
         CampsiteStream::read(stream, layout, Mode::Clipboard);
-        QCOMPARE(layout.objects.front().caption, caption);
+        QCOMPARE(layout.at(0).caption, caption);
     }
 
     void writesIntegersInTheNarrowestTag_data()
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, caption);
         ReadLayout layout;
         CampsiteStream::read(labelWithProperty("Caption", value), layout, Mode::Clipboard);
-        QCOMPARE(layout.objects.front().caption, caption);
+        QCOMPARE(layout.at(0).caption, caption);
     }
 
     void readsAndSkipsEveryTag()
@@ -189,13 +189,13 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("every-tag.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Image1", "Label5"}));
-        const CampsiteObject& image = layout.objects[0];
+        const CampsiteObject& image = layout.at(0);
         QCOMPARE(image.geometry, QRect(8, 16, 24, 32));
         QVERIFY(image.picture.isNull());
         QVERIFY(image.stretch);
         QVERIFY(!image.transparent);
-        QCOMPARE(layout.objects[1].caption, u"Z\u00e9"_qs);
-        QCOMPARE(layout.objects[1].geometry, QRect(1, 2, 3, 4));
+        QCOMPARE(layout.at(1).caption, u"Z\u00e9"_qs);
+        QCOMPARE(layout.at(1).geometry, QRect(1, 2, 3, 4));
     }
 
     void skipsAnUnknownClassBetweenObjects()
@@ -203,17 +203,17 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("shape-between.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Image1", "Label3"}));
-        QCOMPARE(layout.objects[1].caption, "Pond");
+        QCOMPARE(layout.at(1).caption, "Pond");
     }
 
     void appliesAHintAndSkipsAMisspeltProperty()
     {
         ReadLayout layout;
         CampsiteStream::read(fixture("hint-misspelt.gnd"), layout, Mode::File);
-        QCOMPARE(layout.objects.size(), 1);
-        QCOMPARE(layout.objects[0].hint, "Patrol tent");
-        QVERIFY(!layout.objects[0].stretch);
-        QVERIFY(layout.objects[0].transparent);
+        QCOMPARE(layout.size(), 1);
+        QCOMPARE(layout.at(0).hint, "Patrol tent");
+        QVERIFY(!layout.at(0).stretch);
+        QVERIFY(layout.at(0).transparent);
     }
 
     void clipboardReadingSkipsNothing_data()
@@ -246,7 +246,7 @@ private slots:
         ReadLayout layout; // the window's own Label1
         CampsiteStream::read(fixture("trailing-bytes.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2"}));
-        QCOMPARE(layout.objects[0].caption, "First"); // the caption stays
+        QCOMPARE(layout.at(0).caption, "First"); // the caption stays
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2", "Image1", "Image2", "Image3", "Label3",
@@ -265,21 +265,21 @@ private slots:
         ReadLayout layout;
         const QByteArray stream = fixture("trailing-bytes.gnd");
         QCOMPARE(CampsiteStream::read(stream, layout, Mode::File), stream.indexOf("TPF0garbage"));
-        QCOMPARE(layout.objects.size(), 1);
+        QCOMPARE(layout.size(), 1);
     }
 
     void sharesDecodedPictures()
     {
         ReadLayout layout;
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
-        const QImage tent = layout.objects[0].picture.image();
+        const QImage tent = layout.at(0).picture.image();
         QCOMPARE(tent.size(), QSize(3, 2));
         QCOMPARE(tent.pixel(0, 1), qRgb(0, 255, 0));
         QCOMPARE(tent.pixel(2, 0), qRgb(128, 128, 128));
-        QCOMPARE(layout.objects[1].picture.image().cacheKey(), tent.cacheKey());
-        QVERIFY(layout.objects[1].picture.block().isSharedWith(layout.objects[0].picture.block()));
-        QVERIFY(layout.objects[2].picture.image().cacheKey() != tent.cacheKey());
-        QVERIFY(!(layout.objects[2].picture == layout.objects[0].picture));
+        QCOMPARE(layout.at(1).picture.image().cacheKey(), tent.cacheKey());
+        QVERIFY(layout.at(1).picture.block().isSharedWith(layout.at(0).picture.block()));
+        QVERIFY(layout.at(2).picture.image().cacheKey() != tent.cacheKey());
+        QVERIFY(!(layout.at(2).picture == layout.at(0).picture));
     }
 
     void leavesUnreadablePicturesOut()
@@ -287,8 +287,8 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("bad-pictures.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Image1", "Image2", "Image3"}));
-        for (const CampsiteObject& image : layout.objects)
-            QVERIFY(image.picture.isNull());
+        for (const auto& image : layout.objects())
+            QVERIFY(image->picture.isNull());
     }
 
     void refusesBadStreams_data()

@@ -1,10 +1,13 @@
 // The campsite window's Open, Save, Copy, Cut and Paste, driven as a user
 // would, with the file dialogs and message boxes answered by the test.
 #include "campsite/Unit1.h"
+#include "campsite/arrowbutton.h"
 #include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnbutton.h"
+#include "campsite/dsninspector.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
 #include "common/errorreport.h"
@@ -31,7 +34,7 @@ class TestCampsiteWindowFiles : public QObject, public StageMouse {
     {
         if (form->DsnSwitch1->isChecked() != on)
             QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QCOMPARE(designer->isDesignMode(), on);
+        QCOMPARE(form->Dsn8Register1->isDesignMode(), on);
     }
     void key(Qt::Key key) { QTest::keyClick(stage, key, Qt::ControlModifier); }
     QStringList names(const QList<CampsiteObject*>& objects) const
@@ -76,13 +79,13 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         stage = form->DsnStage1;
-        designer = form->Dsn8Register1;
+        document = form->document();
     }
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();
         designMode(false);
-        designer->destroyAllObjects();
+        document->replace(document->emptyLayout(), {});
         form->OpenDialog1.fileName.clear();
         form->SaveDialog1.fileName.clear();
         QGuiApplication::clipboard()->clear();
@@ -97,7 +100,7 @@ private slots:
         place(form->DsnButton6, {32, 96}, {96, 144}); // Label2, placed at 64 x 48
         const QString fileName = folder.filePath("camp.gnd");
         QCOMPARE(save(fileName), QString());
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
         QCOMPARE(dialogs->saveRequests.size(), 1);
         QCOMPARE(dialogs->saveRequests[0].filter, "Campsites (*.gnd)");
         QCOMPARE(dialogs->saveRequests[0].defaultSuffix, "gnd");
@@ -107,18 +110,18 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         CampsiteStream::read(file.readAll(), saved, CampsiteStream::Mode::Clipboard);
         QCOMPARE(saved.names(), QStringList({"Image1", "Label2"}));
-        QCOMPARE(saved.objects[1].geometry, QRect(32, 96, 64, 48));
+        QCOMPARE(saved.at(1).geometry, QRect(32, 96, 64, 48));
 
         QCOMPARE(open(fileName), QString());
         QCOMPARE(dialogs->openRequests.size(), 1);
         QCOMPARE(dialogs->openRequests[0].filter, "Campsites (*.gnd)");
         QCOMPARE(dialogs->openRequests[0].defaultSuffix, "gnd");
         QVERIFY(!dialogs->openRequests[0].mustExist);
-        QVERIFY(designer->isDesignMode()); // back on after reading
-        QVERIFY(designer->selectedObjects().isEmpty());
-        QCOMPARE(names(designer->objects()), QStringList({"Image1", "Label2"}));
+        QVERIFY(form->Dsn8Register1->isDesignMode()); // back on after reading
+        QVERIFY(document->selectedObjects().isEmpty());
+        QCOMPARE(names(document->objects()), QStringList({"Image1", "Label2"}));
         // The label takes the size of its caption after loading.
-        const QRect label = designer->objects()[1]->geometry;
+        const QRect label = document->objects()[1]->geometry;
         QCOMPARE(label.topLeft(), QPoint(32, 96));
         QVERIFY(label.size() != QSize(64, 48));
         QCOMPARE(label.width(), QFontMetrics(stage->font()).horizontalAdvance("Label2"));
@@ -135,28 +138,36 @@ private slots:
     void namesAndSkipsWhatItOpens()
     {
         QCOMPARE(open(fixturePath("trailing-bytes.gnd")), QString());
-        QCOMPARE(names(designer->objects()),
+        QCOMPARE(names(document->objects()),
                  QStringList{"Label2"}); // the window's own label is Label1
-        QCOMPARE(designer->objects()[0]->caption, "First");
+        QCOMPARE(document->objects()[0]->caption, "First");
         QCOMPARE(open(fixturePath("every-tag.gnd")), QString());
-        QCOMPARE(names(designer->objects()), QStringList({"Image1", "Label5"}));
-        QVERIFY(!designer->isDesignMode()); // it was off
+        QCOMPARE(names(document->objects()), QStringList({"Image1", "Label5"}));
+        QVERIFY(!form->Dsn8Register1->isDesignMode()); // it was off
     }
 
+    // A file that cannot be opened or read to its end changes nothing: the
+    // objects, the history and whether it changed stay, and design mode stays
+    // on with its switch, palette and inspector.
     void refusesFilesItCannotRead()
     {
         designMode(true);
         place(form->DsnButton1, {100, 100}, {148, 140});
-        const QString missing = folder.filePath("missing.gnd");
-        QCOMPARE(open(missing), missing + " can not be read.");
-        QCOMPARE(names(designer->objects()), QStringList{"Image1"}); // kept
-        QVERIFY(!designer->isDesignMode()); // switched off for reading, not back on after a failure
-
         QFile empty(folder.filePath("empty.gnd"));
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
-        QCOMPARE(open(empty.fileName()), empty.fileName() + " can not be read.");
-        QVERIFY(designer->objects().isEmpty());
+        const QString missing = folder.filePath("missing.gnd");
+        for (const QString& fileName : {missing, empty.fileName()}) {
+            dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
+            QCOMPARE(open(fileName), fileName + " can not be read.");
+            QCOMPARE(names(document->objects()), QStringList{"Image1"});
+            QVERIFY(document->isModified());
+            QVERIFY(document->undoStack()->canUndo());
+            QVERIFY(form->Dsn8Register1->isDesignMode());
+            QVERIFY(form->DsnSwitch1->isChecked());
+            QVERIFY(form->DsnButton1->isEnabled() && form->ArrowButton1->isChecked());
+            QVERIFY(form->DsnInspector1->form() && form->DsnInspector1->form()->isVisible());
+        }
     }
 
     void reportsASaveThatFails()
@@ -170,19 +181,19 @@ private slots:
     {
         designMode(true);
         CampsiteObject* tent = place(form->DsnButton1, {100, 100}, {148, 140});
-        QCOMPARE(names(designer->selectedObjects()), QStringList{"Image1"});
+        QCOMPARE(names(document->selectedObjects()), QStringList{"Image1"});
         key(Qt::Key_C);
         QVERIFY(CampsiteClipboard::hasObjects());
         key(Qt::Key_V); // the selection is not empty: nothing
-        QCOMPARE(designer->objects().size(), 1);
+        QCOMPARE(document->objects().size(), 1);
         click({400, 400});
         key(Qt::Key_V);
-        QCOMPARE(names(designer->selectedObjects()), QStringList{"Image2"});
+        QCOMPARE(names(document->selectedObjects()), QStringList{"Image2"});
         click({400, 400});
         key(Qt::Key_V);
-        QCOMPARE(names(designer->objects()), QStringList({"Image1", "Image2", "Image3"}));
-        QCOMPARE(names(designer->selectedObjects()), QStringList{"Image3"});
-        for (const CampsiteObject* copy : designer->objects()) {
+        QCOMPARE(names(document->objects()), QStringList({"Image1", "Image2", "Image3"}));
+        QCOMPARE(names(document->selectedObjects()), QStringList{"Image3"});
+        for (const CampsiteObject* copy : document->objects()) {
             QCOMPARE(copy->geometry, tent->geometry);
             QVERIFY(copy->picture == tent->picture);
         }
@@ -193,13 +204,13 @@ private slots:
         designMode(true);
         place(form->DsnButton1, {100, 100}, {148, 140});
         key(Qt::Key_X);
-        QVERIFY(designer->objects().isEmpty());
+        QVERIFY(document->objects().isEmpty());
         key(Qt::Key_V);
-        QCOMPARE(names(designer->objects()), QStringList{"Image1"});
+        QCOMPARE(names(document->objects()), QStringList{"Image1"});
         designMode(false);
         click({400, 400});
         key(Qt::Key_V); // outside design mode: nothing
-        QCOMPARE(designer->objects().size(), 1);
+        QCOMPARE(document->objects().size(), 1);
     }
 
     void stopsAPasteAtDataItCannotRead()
@@ -212,8 +223,8 @@ private slots:
         designMode(true);
         key(Qt::Key_V);
         QCOMPARE(lastMessage(), "Class TShape not found.");
-        QCOMPARE(names(designer->objects()), QStringList{"Image1"});
-        QCOMPARE(names(designer->selectedObjects()), QStringList{"Image1"});
+        QCOMPARE(names(document->objects()), QStringList{"Image1"});
+        QCOMPARE(names(document->selectedObjects()), QStringList{"Image1"});
     }
 };
 

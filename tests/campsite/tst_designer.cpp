@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 /// The campsite window driven with synthetic mouse and key events on its
 /// layout area, as a user would.
@@ -23,7 +24,7 @@ class TestDesigner : public QObject, public StageMouse {
     QStringList selectedNames() const
     {
         QStringList names;
-        for (const CampsiteObject* object : designer->selectedObjects())
+        for (const CampsiteObject* object : document->selectedObjects())
             names.append(object->name);
         return names;
     }
@@ -41,20 +42,20 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         stage = form->DsnStage1;
-        designer = form->Dsn8Register1;
+        document = form->document();
     }
     void cleanup() { form.reset(); }
 
     void windowAtStart()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Tentwise"));
+        QCOMPARE(form->windowHandle()->title(), QStringLiteral("Tentwise"));
         QCOMPARE(form->size(), QSize(715, 497));
         QCOMPARE(stage->geometry(), QRect(120, 8, 539, 465));
         QCOMPARE(stage->caption(), QStringLiteral("Camp Grounds"));
         QCOMPARE(stage->color(), QColor(0, 255, 0));
         QCOMPARE(form->DsnButton3->text(), QStringLiteral("Add a 'Fall In' site"));
         QCOMPARE(form->DsnButton6->GeneName, QStringLiteral("Dpst_TLabel"));
-        QVERIFY(!designer->isDesignMode());
+        QVERIFY(!form->Dsn8Register1->isDesignMode());
         QVERIFY(!form->DsnSwitch1->isChecked());
         QVERIFY(!form->ArrowButton1->isEnabled());
         QVERIFY(!form->DsnButton1->isEnabled());
@@ -63,13 +64,19 @@ private slots:
         form->resize(815, 547);
         QCOMPARE(stage->geometry(), QRect(120, 8, 639, 515));
         QCOMPARE(form->BitBtn2->geometry(), QRect(766, 56, 41, 17));
-        QCOMPARE(form->Label1->geometry(), QRect(123, 478, 636, 17));
+        // Label1 keeps to the bottom edge, beneath the layout area: the strip
+        // it had belongs to the area, to its pictures and its clicks.
+        QCOMPARE(form->Label1->geometry(), QRect(123, 528, 636, 17));
+        QCOMPARE(form->childAt(300, 485), stage);
+        QCOMPARE(form->childAt(300, 535), form->Label1);
+        form->resize(715, 497);
+        QCOMPARE(form->Label1->geometry(), QRect(123, 478, 536, 17));
     }
 
     void designModeOnAndOff()
     {
         QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QVERIFY(designer->isDesignMode());
+        QVERIFY(form->Dsn8Register1->isDesignMode());
         QVERIFY(form->ArrowButton1->isEnabled() && form->ArrowButton1->isChecked());
         QVERIFY(form->DsnButton5->isEnabled());
         QVERIFY(stage->hasFocus());
@@ -80,42 +87,72 @@ private slots:
         place(form->DsnButton1, {16, 16}, {64, 64});
         QTest::mouseClick(form->DsnButton2, Qt::LeftButton);
         QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QVERIFY(!designer->isDesignMode());
+        QVERIFY(!form->Dsn8Register1->isDesignMode());
         QVERIFY(!form->ArrowButton1->isEnabled() && !form->DsnButton2->isEnabled());
-        QVERIFY(!designer->chosenTemplate());
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(!form->Dsn8Register1->chosenTemplate());
+        QVERIFY(document->selectedObjects().isEmpty());
         QVERIFY(!form->DsnInspector1->form());
 
         // Outside design mode clicks, drags and keys do nothing.
-        CampsiteObject* tent = designer->objects().first();
+        CampsiteObject* tent = document->objects().first();
         drag({20, 20}, {100, 100});
         QTest::keyClick(stage, Qt::Key_Delete);
-        QCOMPARE(designer->objects().size(), 1);
+        QCOMPARE(document->objects().size(), 1);
         QCOMPARE(tent->geometry, QRect(16, 16, 48, 48));
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
     }
 
-    void placingWithinOneCellGivesAZeroSizeObject()
+    // A placement never makes an object too small to see or reach again: a
+    // snapped width or height of 0 takes the natural one (picture or caption).
+    void placementOfNoSizeTakesTheNaturalSize_data()
     {
-        designer->setDesignMode(true);
-        CampsiteObject* tent = place(form->DsnButton1, {101, 101}, {103, 102});
-        QCOMPARE(tent->name, QStringLiteral("Image1"));
-        QCOMPARE(tent->geometry, QRect(96, 96, 0, 0));
-        QVERIFY(tent->stretch && tent->transparent);
-        QCOMPARE(selectedNames(), QStringList({"Image1"}));
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("click") << 1 << QPoint(101, 101) << QPoint(101, 101)
+                               << QRect(96, 96, 51, 45);
+        QTest::newRow("drag within one cell")
+            << 1 << QPoint(101, 101) << QPoint(103, 102) << QRect(96, 96, 51, 45);
+        QTest::newRow("64 x 0") << 1 << QPoint(100, 100) << QPoint(164, 102)
+                                << QRect(96, 96, 64, 45);
+        QTest::newRow("0 x 16, hills")
+            << 5 << QPoint(100, 100) << QPoint(102, 116) << QRect(96, 96, 91, 16);
+        QTest::newRow("label click: its caption's size")
+            << 6 << QPoint(101, 101) << QPoint(101, 101) << QRect();
+    }
+    void placementOfNoSizeTakesTheNaturalSize()
+    {
+        QFETCH(int, button);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QRect, placed);
+        TDsnButton* buttons[] = {nullptr,          form->DsnButton1, form->DsnButton2,
+                                 form->DsnButton3, form->DsnButton4, form->DsnButton5,
+                                 form->DsnButton6};
+        form->Dsn8Register1->setDesignMode(true);
+        CampsiteObject* object = place(buttons[button], from, to);
+        if (placed.isNull()) {
+            const QFontMetrics metrics(form->font());
+            placed = QRect(QPoint(96, 96),
+                           QSize(metrics.horizontalAdvance(object->caption), metrics.height()));
+        }
+        QCOMPARE(object->geometry, placed);
         QVERIFY(form->ArrowButton1->isChecked());
-        QVERIFY(!designer->chosenTemplate());
-        // Unreachable now by click or band, once it is no longer selected.
+        QVERIFY(!form->Dsn8Register1->chosenTemplate());
+        // Reachable again by click and by band once it is no longer selected.
         click({400, 400});
-        QVERIFY(designer->selectedObjects().isEmpty());
-        click({97, 97});
-        drag({80, 80}, {120, 120});
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
+        click(placed.center());
+        QCOMPARE(selectedNames(), QStringList({object->name}));
+        click({400, 400});
+        drag({80, 80}, {100, 100});
+        QCOMPARE(selectedNames(), QStringList({object->name}));
     }
 
     void placementSnapsBothCorners()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* sign = place(form->DsnButton3, {100, 100}, {37, 150});
         QCOMPARE(sign->geometry, QRect(32, 96, 64, 48));
         QVERIFY(!sign->transparent);
@@ -123,7 +160,7 @@ private slots:
 
     void labelsAreNumberedBesideTheWindowsLabel1()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* first = place(form->DsnButton6, {8, 8}, {72, 56});
         QCOMPARE(first->name, QStringLiteral("Label2"));
         QCOMPARE(first->caption, QStringLiteral("Label2"));
@@ -135,18 +172,18 @@ private slots:
 
     void paletteButtonWithoutTemplateReturnsToTheArrow()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         form->DsnButton2->GeneName = QStringLiteral("Dpst_Missing");
         QTest::mouseClick(form->DsnButton2, Qt::LeftButton);
         QTRY_VERIFY(form->ArrowButton1->isChecked());
-        QVERIFY(!designer->chosenTemplate());
+        QVERIFY(!form->Dsn8Register1->chosenTemplate());
         drag({8, 8}, {64, 64});
-        QVERIFY(designer->objects().isEmpty());
+        QVERIFY(document->objects().isEmpty());
     }
 
     void selectingByClickShiftRightAndCtrl()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* a = place(form->DsnButton1, {16, 16}, {64, 64});
         CampsiteObject* b = place(form->DsnButton2, {40, 40}, {96, 96});
         CampsiteObject* c = place(form->DsnButton4, {200, 200}, {240, 240});
@@ -175,28 +212,28 @@ private slots:
         QCOMPARE(b->geometry.topLeft(), QPoint(40, 40));
         // A band over nothing empties the selection.
         drag({300, 40}, {400, 100});
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
     }
 
     void bandUsesTheUnsnappedReleasePoint()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         place(form->DsnButton1, {64, 64}, {96, 96});
         // S = (8, 8) snapped; the release at (65, 65) reaches one pixel into the tent.
         drag({12, 12}, {65, 65});
         QCOMPARE(selectedNames(), QStringList({"Image1"}));
         drag({12, 12}, {64, 64});
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
     }
 
     void movingInWholeGridSteps()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* a = place(form->DsnButton1, {16, 16}, {64, 64});
         CampsiteObject* b = place(form->DsnButton2, {96, 16}, {128, 64});
         a->geometry.moveTo(17, 19); // off the grid, as typed into the inspector
         drag({20, 20}, {100, 80}, Qt::ControlModifier);
-        QCOMPARE(designer->selectedObjects().size(), 2);
+        QCOMPARE(document->selectedObjects().size(), 2);
         // Less than one step: nothing moves.
         drag({18, 20}, {23, 23});
         QCOMPARE(a->geometry.topLeft(), QPoint(17, 19));
@@ -212,7 +249,7 @@ private slots:
 
     void dragsStayInsideTheLayoutArea()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* tent = place(form->DsnButton1, {500, 400}, {600, 600});
         QCOMPARE(tent->geometry, QRect(496, 400, 40, 64)); // (538, 464) snapped
         // Moved from S = (504, 408) to the area's corner P = (0, 0).
@@ -222,10 +259,10 @@ private slots:
 
     void resizingByAHandleWithTurnOver()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* tent = place(form->DsnButton1, {40, 40}, {88, 72});
         QCOMPARE(tent->geometry, QRect(40, 40, 48, 32));
-        QVERIFY(designer->handlesActive());
+        QVERIFY(form->Dsn8Register1->handlesActive());
         // Bottom-right handle at (84, 68): press at (86, 70), i.e. (2, 2) in the handle: S = (0,
         // 0).
         drag({86, 70}, {103, 90});
@@ -242,15 +279,15 @@ private slots:
 
     void handlesAreGreyAndDeadWithTwoSelected()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* a = place(form->DsnButton1, {40, 40}, {88, 72});
         CampsiteObject* b = place(form->DsnButton2, {200, 40}, {248, 72});
         click({50, 50});
         QImage picture = stagePicture();
         QCOMPARE(picture.pixelColor(86, 70), QColor(Qt::black)); // a's bottom-right handle
-        QVERIFY(!designer->handleRects().contains(QRect(246, 70, 6, 6)));
+        QVERIFY(!form->Dsn8Register1->handleRects().contains(QRect(246, 70, 6, 6)));
         click({210, 50}, Qt::ShiftModifier);
-        QVERIFY(!designer->handlesActive());
+        QVERIFY(!form->Dsn8Register1->handlesActive());
         picture = stagePicture();
         QCOMPARE(picture.pixelColor(86, 70), QColor(128, 128, 128));
         QCOMPARE(picture.pixelColor(246, 70), QColor(128, 128, 128));
@@ -260,13 +297,13 @@ private slots:
         QCOMPARE(selectedNames(), QStringList({"Image1", "Image2"}));
         // Back to one: black and active again.
         click({210, 50}, Qt::ShiftModifier);
-        QVERIFY(designer->handlesActive());
+        QVERIFY(form->Dsn8Register1->handlesActive());
         QCOMPARE(stagePicture().pixelColor(86, 70), QColor(Qt::black));
     }
 
     void handleCursors()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         place(form->DsnButton1, {40, 40}, {88, 72});
         move({40, 40});
         QCOMPARE(stage->cursor().shape(), Qt::SizeFDiagCursor);
@@ -280,37 +317,37 @@ private slots:
 
     void deleteActsOnKeyRelease()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         place(form->DsnButton1, {16, 16}, {64, 64});
         place(form->DsnButton6, {100, 16}, {164, 32});
         click({300, 300});
         QTest::keyClick(stage, Qt::Key_Delete); // empty selection: nothing
-        QCOMPARE(designer->objects().size(), 2);
+        QCOMPARE(document->objects().size(), 2);
         drag({8, 8}, {300, 300});
         QTest::keyPress(stage, Qt::Key_Delete);
-        QCOMPARE(designer->objects().size(), 2);
+        QCOMPARE(document->objects().size(), 2);
         QTest::keyRelease(stage, Qt::Key_Delete);
-        QVERIFY(designer->objects().isEmpty());
-        QVERIFY(designer->selectedObjects().isEmpty());
+        QVERIFY(document->objects().isEmpty());
+        QVERIFY(document->selectedObjects().isEmpty());
         // Their names are free again.
         QCOMPARE(place(form->DsnButton6, {100, 16}, {164, 32})->name, QStringLiteral("Label2"));
     }
 
     void deletingDuringADragEndsIt()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         place(form->DsnButton1, {40, 40}, {88, 72});
         press({86, 70}); // the bottom-right handle
         move({120, 120}, Qt::LeftButton);
         QTest::keyClick(stage, Qt::Key_Delete);
-        QCOMPARE(designer->gesture(), TDsn8Register::Gesture::None);
+        QCOMPARE(form->Dsn8Register1->gesture(), TDsn8Register::Gesture::None);
         release({120, 120});
-        QVERIFY(designer->objects().isEmpty());
+        QVERIFY(document->objects().isEmpty());
     }
 
     void transparentImagesLeaveOutTheirGround()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         place(form->DsnButton2, {16, 16}, {120, 104});  // popup on white ground, transparent
         place(form->DsnButton3, {200, 16}, {304, 104}); // the sign is drawn whole
         click({400, 400});
@@ -328,7 +365,9 @@ private slots:
             std::make_unique<CampsiteObject>(*form->findTemplate(QStringLiteral("Dpst_TImage")));
         tent->name.clear();
         tent->geometry = QRect(-50000, -50000, 100000, 100000);
-        designer->addReadInObject(std::move(tent));
+        CampsiteLayout layout = document->emptyLayout();
+        layout.addReadIn(std::move(tent));
+        document->replace(std::move(layout), {});
         const QImage picture = stagePicture();
         // (200, 200) is the picture's middle, where the tent's dark door is.
         QCOMPARE(picture.pixelColor(200, 200), QColor(60, 60, 60));
@@ -336,7 +375,7 @@ private slots:
 
     void labelsSizeToTheirCaption()
     {
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* label = place(form->DsnButton6, {16, 16}, {80, 64});
         QCOMPARE(label->geometry.size(), QSize(64, 48));
         form->DsnInspector1->apply(QStringLiteral("Caption"),
@@ -345,19 +384,6 @@ private slots:
         QCOMPARE(label->geometry,
                  QRect(QPoint(16, 16),
                        QSize(metrics.horizontalAdvance(label->caption), metrics.height())));
-        // Read-in labels take their caption's size too, and read-in names follow their own rule.
-        auto readIn = std::make_unique<CampsiteObject>();
-        readIn->kind = CampsiteObject::Kind::Label;
-        readIn->name = QStringLiteral("label1");
-        readIn->caption = QStringLiteral("Kitchen");
-        readIn->geometry = QRect(8, 200, 64, 48);
-        CampsiteObject* added = designer->addReadInObject(std::move(readIn));
-        QCOMPARE(added->name, QStringLiteral("Label3"));
-        QCOMPARE(added->geometry, QRect(QPoint(8, 200), QSize(metrics.horizontalAdvance("Kitchen"),
-                                                              metrics.height())));
-        designer->destroyAllObjects();
-        QVERIFY(designer->objects().isEmpty());
-        QVERIFY(designer->selectedObjects().isEmpty());
     }
 
     void aboutMessage()

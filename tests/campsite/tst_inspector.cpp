@@ -1,4 +1,5 @@
 #include "campsite/Unit1.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnbutton.h"
 #include "campsite/dsninspector.h"
@@ -54,8 +55,8 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         stage = form->DsnStage1;
-        designer = form->Dsn8Register1;
-        designer->setDesignMode(true);
+        document = form->document();
+        form->Dsn8Register1->setDesignMode(true);
         QVERIFY(inspector());
         inspector()->activateWindow();
         QTRY_VERIFY(inspector()->isActiveWindow());
@@ -99,6 +100,17 @@ private slots:
         QCOMPARE(b->geometry.width(), 40);
         QCOMPARE(shownRows().last(), QStringLiteral("Width=40"));
         QVERIFY(dialogs->messages.isEmpty());
+    }
+
+    void enterAppliesTheValue()
+    {
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {48, 48});
+        typeInto(QStringLiteral("Left"), QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), inspector()->editBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(tent->geometry.x(), 100);
+        QCOMPARE(shownRows()[1], QStringLiteral("Left=100"));
+        QCOMPARE(document->undoStack()->undoText(), QStringLiteral("Set Left of Image1"));
     }
 
     void emptyTexts()
@@ -146,15 +158,15 @@ private slots:
         place(form->DsnButton1, {16, 48}, {48, 80}); // an image: no Caption row
         QCOMPARE(inspector()->editedProperty(), QString());
         QVERIFY(!inspector()->editBox()->isEnabled());
-        QCOMPARE(designer->objects().first()->caption, QStringLiteral("Label2"));
+        QCOMPARE(document->objects().first()->caption, QStringLiteral("Label2"));
     }
 
     void reopensAtItsPlaceAndComesBackAfterClosing()
     {
         inspector()->move(400, 300);
-        designer->setDesignMode(false);
+        form->Dsn8Register1->setDesignMode(false);
         QVERIFY(!inspector());
-        designer->setDesignMode(true);
+        form->Dsn8Register1->setDesignMode(true);
         QCOMPARE(inspector()->geometry(), QRect(15, 50, 230, 400));
         QVERIFY(inspector()->isVisible());
         inspector()->close();

@@ -53,7 +53,7 @@ inline void check(QByteArrayView bytes)
     } catch (const ObjectStreamError&) {
         broken("a written stream does not read back");
     }
-    if (again.objects.size() != lenient.objects.size() || written(again) != stream)
+    if (again.size() != lenient.size() || written(again) != stream)
         broken("a written stream reads back differently");
 }
 

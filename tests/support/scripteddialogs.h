@@ -35,6 +35,8 @@ public:
     /// Each answers one window run with execDialog: it may look at and fill in
     /// the window, and returns its result code.
     std::deque<std::function<int(QDialog&)>> dialogAnswers;
+    /// Answers to "Save changes?"; an empty queue answers Cancel.
+    std::deque<SaveChanges> saveChangesAnswers;
     /// Called with the printer before each print answer, standing for what the
     /// user changes in the print dialog (another orientation, another printer).
     std::function<void(QPrinter&)> printSetup;
@@ -45,6 +47,7 @@ public:
     QList<FileRequest> openRequests;
     QList<PrintRequest> printRequests;
     QStringList dialogTitles;
+    QList<Message> saveChangesQuestions;
 
     ScriptedDialogs() { Dialogs::setInstance(this); }
     ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
@@ -80,6 +83,16 @@ public:
         if (printSetup)
             printSetup(printer);
         return next(printAnswers);
+    }
+
+    SaveChanges askSaveChanges(QWidget*, const QString& caption, const QString& question) override
+    {
+        saveChangesQuestions.append({caption, question, Icon::None});
+        if (saveChangesAnswers.empty())
+            return SaveChanges::Cancel;
+        const SaveChanges answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
     }
 
     int execDialog(QDialog& dialog) override

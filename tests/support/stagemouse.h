@@ -1,7 +1,6 @@
 #pragma once
 
-#include "campsite/core/campsiteobject.h"
-#include "campsite/dsn8register.h"
+#include "campsite/core/campsitedocument.h"
 #include "campsite/dsnbutton.h"
 #include "campsite/dsnstage.h"
 
@@ -10,12 +9,12 @@
 #include <QTest>
 
 /// The hand on the mouse for tests of the campsite window: presses, moves and
-/// drags on the layout area \a stage, whose objects \a designer keeps. A test
-/// class derives from it and sets both once the window is up.
+/// drags on the layout area \a stage, which shows \a document. A test class
+/// derives from it and sets both once the window is up.
 class StageMouse {
 protected:
     TDsnStage* stage = nullptr;
-    TDsn8Register* designer = nullptr;
+    CampsiteDocument* document = nullptr;
 
     void press(QPoint at, Qt::KeyboardModifiers modifiers = {},
                Qt::MouseButton button = Qt::LeftButton)
@@ -47,6 +46,13 @@ protected:
     {
         QTest::mouseClick(button, Qt::LeftButton);
         drag(from, to);
-        return designer->objects().last();
+        return document->objects().last();
+    }
+    /// A key as the user presses it: to the widget that has the focus.
+    void key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
     }
 };

@@ -1,0 +1,317 @@
+#include "campsite/core/campsitedocument.h"
+
+#include "campsite/core/inspectorrows.h"
+
+#include <utility>
+
+/// One step of the campsite's history.
+class CampsiteEdit : public QUndoCommand {
+public:
+    CampsiteEdit(CampsiteDocument& document, const QString& text)
+        : QUndoCommand(text), m_document(document)
+    {
+    }
+
+protected:
+    CampsiteLayout& layout() { return m_document.m_layout; }
+    CampsiteDocument& document() { return m_document; }
+    void changed() { emit m_document.objectsChanged(); }
+
+private:
+    CampsiteDocument& m_document;
+};
+
+namespace {
+
+QSet<const CampsiteObject*> setOf(const QList<CampsiteObject*>& objects)
+{
+    QSet<const CampsiteObject*> set;
+    set.reserve(objects.size());
+    for (const CampsiteObject* object : objects)
+        set.insert(object);
+    return set;
+}
+
+/// Objects coming into the layout (place, paste) or going out of it (delete,
+/// cut). While they are out the edit owns them, so the same objects come back.
+class ObjectsInOrOut final : public CampsiteEdit {
+public:
+    enum class Direction { In, Out };
+
+    /// Objects that are in the layout and go out on redo.
+    ObjectsInOrOut(CampsiteDocument& document, const QString& text,
+                   const QList<CampsiteObject*>& objects)
+        : CampsiteEdit(document, text), m_direction(Direction::Out), m_objects(objects),
+          m_members(setOf(objects))
+    {
+    }
+    /// Objects that are not in the layout yet and come in at the top on redo.
+    ObjectsInOrOut(CampsiteDocument& document, const QString& text,
+                   std::vector<std::unique_ptr<CampsiteObject>> objects)
+        : CampsiteEdit(document, text), m_direction(Direction::In)
+    {
+        const int top = layout().size();
+        for (auto& object : objects) {
+            m_objects.append(object.get());
+            m_out.push_back({top + int(m_out.size()), std::move(object)});
+        }
+        m_members = setOf(m_objects);
+    }
+
+    void redo() override { m_direction == Direction::In ? comeIn() : goOut(); }
+    void undo() override { m_direction == Direction::In ? goOut() : comeIn(); }
+
+private:
+    void comeIn()
+    {
+        layout().putBack(m_out);
+        changed();
+        document().setSelection(m_objects);
+    }
+    void goOut()
+    {
+        QList<CampsiteObject*> kept;
+        for (CampsiteObject* object : document().selectedObjects())
+            if (!m_members.contains(object))
+                kept.append(object);
+        if (kept.size() != document().selectedObjects().size())
+            document().setSelection(kept);
+        m_out = layout().take(m_members);
+        changed();
+    }
+
+    Direction m_direction;
+    QList<CampsiteObject*> m_objects; ///< in the order they are selected in
+    QSet<const CampsiteObject*> m_members;
+    std::vector<CampsiteLayout::Taken> m_out; ///< while they are out of the layout
+};
+
+/// Objects moved by the same distance: only the distance is kept.
+class MoveObjects final : public CampsiteEdit {
+public:
+    MoveObjects(CampsiteDocument& document, const QList<CampsiteObject*>& objects, QPoint delta)
+        : CampsiteEdit(document,
+                       QStringLiteral("Move %1").arg(CampsiteDocument::describe(objects))),
+          m_objects(objects), m_delta(delta)
+    {
+    }
+    void redo() override { moveBy(m_delta); }
+    void undo() override { moveBy(-m_delta); }
+
+private:
+    void moveBy(QPoint delta)
+    {
+        for (CampsiteObject* object : m_objects)
+            object->geometry.translate(delta);
+        changed();
+    }
+
+    QList<CampsiteObject*> m_objects;
+    QPoint m_delta;
+};
+
+/// Objects whose properties changed (resize, inspector): the state of each
+/// before and after.
+class ChangeObjects final : public CampsiteEdit {
+public:
+    struct Change {
+        CampsiteObject* object;
+        CampsiteObject before;
+        CampsiteObject after;
+    };
+    ChangeObjects(CampsiteDocument& document, const QString& text, std::vector<Change> changes)
+        : CampsiteEdit(document, text), m_changes(std::move(changes))
+    {
+    }
+    void redo() override
+    {
+        for (Change& change : m_changes)
+            *change.object = change.after;
+        changed();
+    }
+    void undo() override
+    {
+        for (Change& change : m_changes)
+            *change.object = change.before;
+        changed();
+    }
+
+private:
+    std::vector<Change> m_changes;
+};
+
+} // namespace
+
+CampsiteDocument::CampsiteDocument(QObject* parent) : QObject(parent)
+{
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+CampsiteDocument::~CampsiteDocument()
+{
+    // The edits go first: they may own objects that the selection does not know.
+    m_undoStack.clear();
+}
+
+void CampsiteDocument::reserveName(const QString& name)
+{
+    m_reservedNames.append(name);
+    m_layout.reserveName(name);
+}
+
+CampsiteLayout CampsiteDocument::emptyLayout() const
+{
+    CampsiteLayout layout;
+    for (const QString& name : m_reservedNames)
+        layout.reserveName(name);
+    return layout;
+}
+
+void CampsiteDocument::setSelection(const QList<CampsiteObject*>& objects)
+{
+    if (objects == m_selection.objects())
+        return;
+    m_selection.assign(objects);
+    emit selectionChanged();
+}
+
+void CampsiteDocument::addToSelection(const QList<CampsiteObject*>& objects)
+{
+    const int before = m_selection.size();
+    for (CampsiteObject* object : objects)
+        m_selection.add(object);
+    if (m_selection.size() != before)
+        emit selectionChanged();
+}
+
+void CampsiteDocument::toggleSelected(CampsiteObject* object)
+{
+    m_selection.toggle(object);
+    emit selectionChanged();
+}
+
+void CampsiteDocument::clearSelection()
+{
+    setSelection({});
+}
+
+void CampsiteDocument::selectAll()
+{
+    setSelection(m_layout.objectList());
+}
+
+void CampsiteDocument::markSaved(const QString& fileName)
+{
+    m_undoStack.setClean();
+    if (fileName != m_fileName) {
+        m_fileName = fileName;
+        emit fileNameChanged(fileName);
+    }
+}
+
+void CampsiteDocument::replace(CampsiteLayout layout, const QString& fileName)
+{
+    clearSelection();
+    m_undoStack.clear();
+    m_layout = std::move(layout);
+    emit objectsChanged();
+    markSaved(fileName);
+}
+
+void CampsiteDocument::push(std::unique_ptr<CampsiteEdit> edit)
+{
+    m_undoStack.push(edit.release());
+}
+
+QString CampsiteDocument::describe(const QList<CampsiteObject*>& objects)
+{
+    if (objects.size() == 1)
+        return objects.first()->name;
+    return QStringLiteral("%1 objects").arg(objects.size());
+}
+
+CampsiteObject* CampsiteDocument::place(const CampsiteObject& prototype, const QRect& rect)
+{
+    auto copy = std::make_unique<CampsiteObject>(prototype);
+    m_layout.nameNew(*copy);
+    // Nothing placed is too small to see: a size of 0 is the natural one.
+    const QSize natural = copy->isLabel()           ? captionSize(copy->caption, m_labelFont)
+                          : !copy->picture.isNull() ? copy->picture.image().size()
+                                                    : prototype.geometry.size();
+    copy->geometry = QRect(rect.topLeft(), QSize(rect.width() ? rect.width() : natural.width(),
+                                                 rect.height() ? rect.height() : natural.height()));
+    CampsiteObject* placed = copy.get();
+    std::vector<std::unique_ptr<CampsiteObject>> objects;
+    objects.push_back(std::move(copy));
+    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Place %1").arg(placed->name),
+                                          std::move(objects)));
+    return placed;
+}
+
+void CampsiteDocument::paste(std::vector<std::unique_ptr<CampsiteObject>> objects)
+{
+    if (objects.empty())
+        return;
+    QList<CampsiteObject*> pasted;
+    for (const auto& object : objects)
+        pasted.append(object.get());
+    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Paste %1").arg(describe(pasted)),
+                                          std::move(objects)));
+}
+
+void CampsiteDocument::move(const QList<CampsiteObject*>& objects, QPoint delta)
+{
+    if (objects.isEmpty() || delta.isNull())
+        return;
+    push(std::make_unique<MoveObjects>(*this, objects, delta));
+}
+
+void CampsiteDocument::resize(CampsiteObject* object, const QRect& rect)
+{
+    if (object->geometry == rect)
+        return;
+    CampsiteObject after = *object;
+    after.geometry = rect;
+    std::vector<ChangeObjects::Change> changes;
+    changes.push_back({object, *object, std::move(after)});
+    push(std::make_unique<ChangeObjects>(*this, QStringLiteral("Resize %1").arg(object->name),
+                                         std::move(changes)));
+}
+
+void CampsiteDocument::remove(const QList<CampsiteObject*>& objects, const QString& action)
+{
+    if (objects.isEmpty())
+        return;
+    push(std::make_unique<ObjectsInOrOut>(*this, action + QLatin1Char(' ') + describe(objects),
+                                          objects));
+}
+
+void CampsiteDocument::applyProperty(const QString& property, const QString& text)
+{
+    const QList<CampsiteObject*> objects = m_selection.objects();
+    std::vector<ChangeObjects::Change> changes;
+    changes.reserve(size_t(objects.size()));
+    for (CampsiteObject* object : objects)
+        changes.push_back({object, *object, {}});
+    const auto keepWhatChanged = [&] {
+        std::vector<ChangeObjects::Change> changed;
+        for (ChangeObjects::Change& change : changes) {
+            change.after = *change.object;
+            if (change.after.geometry != change.before.geometry ||
+                change.after.caption != change.before.caption)
+                changed.push_back(std::move(change));
+        }
+        if (!changed.empty())
+            push(std::make_unique<ChangeObjects>(
+                *this, QStringLiteral("Set %1 of %2").arg(property, describe(objects)),
+                std::move(changed)));
+    };
+    try {
+        InspectorRows::apply(objects, property, text, m_labelFont);
+    } catch (...) {
+        keepWhatChanged();
+        throw;
+    }
+    keepWhatChanged();
+}
