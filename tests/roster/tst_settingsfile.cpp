@@ -150,6 +150,27 @@ private slots:
         QCOMPARE(fileContents(path), before);
     }
 
+    void aFileTooLargeToReadIsMovedAsideAndReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.ini"));
+        QByteArray huge("[TForm3]\nJvCheckBox1_Checked=False\n[Other]\n");
+        while (huge.size() <= SettingsFile::kMaxFileSize)
+            huge += "Padding=" + QByteArray(1000, 'x') + '\n';
+        writeFileContents(path, huge);
+        const SettingsFile file(path);
+        QVERIFY(!file.restore()->showWelcome.has_value()); // too large: defaults
+        file.save(sample(QSize(1024, 768), true, true));
+        QCOMPARE(fileContents(file.backupPath()), huge);
+        QCOMPARE(file.backupPath(), dir.filePath(QStringLiteral("roster.ini.bak")));
+        QVERIFY(fileContents(path).startsWith("[TForm3]\nFormVersion=0\nFlags=0\n"));
+        QVERIFY(fileContents(path).endsWith("\nVisible=1\nJvCheckBox1_Checked=True\n"));
+        // The next save reads the sound file and leaves the copy alone.
+        file.save(sample(QSize(1024, 768), false, false));
+        QCOMPARE(file.restore()->showWelcome, std::optional<bool>(false));
+        QCOMPARE(fileContents(file.backupPath()), huge);
+    }
+
     void aTargetThatIsAFolderFails()
     {
         // Works with every privilege: the file name is taken by a folder.
