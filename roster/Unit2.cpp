@@ -422,7 +422,8 @@ void TForm1::SpeedButton12Click(QObject*)
 {
     WizardInputs inputs(*this);
     RosterDocument document(JvxRichEdit1->document());
-    RosterComposition(processRandom()).compose(inputs, document);
+    RosterComposition(processRandom(), Form3 ? Form3->duties() : RosterComposition::Duties::Random)
+        .compose(inputs, document);
 }
 
 void TForm1::BitBtn1Click()
@@ -538,6 +539,8 @@ void TForm1::Button1Click()
     Notebook1->setPageIndex(0);
     Memo1->clear();
     Memo2->clear();
+    if (Form3)
+        Form3->storePatrol(); // a remembered patrol is emptied with the lists
 }
 
 void TForm1::Button2Click()
