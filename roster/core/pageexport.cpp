@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QPainter>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -92,31 +93,38 @@ QByteArray PageExport::jpeg(const PageRecording& page)
 void PageExport::saveAllJpeg(const std::vector<std::unique_ptr<PageRecording>>& pages,
                              const QString& chosen)
 {
-    StagedPages staged(chosen, int(pages.size()), QStringLiteral(".JPG"));
-    // Pages are independent: each worker draws and compresses whole pages, one
-    // band at a time, into the page's own temporary file.
+    const int count = int(pages.size());
+    StagedPages staged(chosen, count, QStringLiteral(".JPG"));
+    // Pages are independent: each worker takes the next page not yet taken and
+    // draws and compresses it, one band at a time, into its own temporary file.
     std::vector<QString> errors(pages.size());
+    std::atomic<int> nextPage = 0;
     std::atomic<bool> failed = false;
-    QThreadPool workers;
-    workers.setMaxThreadCount(QThread::idealThreadCount());
-    for (size_t i = 0; i < pages.size(); ++i) {
-        workers.start([&, i] {
-            // Pages start in order, so a page skipped here comes after the one that failed.
-            if (failed.load())
-                return;
+    const auto work = [&] {
+        for (int i = nextPage++; i < count && !failed; i = nextPage++) {
             QString error;
-            if (!writeToFile(staged.temporaryPath(int(i)), &error, [&](QIODevice& device) {
-                    return writeJpegBands(*pages[i], device, &error);
+            if (!writeToFile(staged.temporaryPath(i), &error, [&](QIODevice& device) {
+                    return writeJpegBands(*pages[size_t(i)], device, &error);
                 })) {
-                errors[i] = error;
-                failed.store(true);
+                errors[size_t(i)] = error;
+                failed = true;
             }
+        }
+    };
+    // The calling thread is one of the workers: its fonts are ready from the
+    // preview, and the shared pool's threads keep theirs from one export to the next.
+    const int helpers = std::max(0, std::min(QThread::idealThreadCount(), count) - 1);
+    QSemaphore helpersDone;
+    for (int h = 0; h < helpers; ++h)
+        QThreadPool::globalInstance()->start([&] {
+            work();
+            helpersDone.release();
         });
-    }
-    workers.waitForDone();
-    for (size_t i = 0; i < errors.size(); ++i)
-        if (!errors[i].isEmpty())
-            staged.failPage(int(i), errors[i]);
+    work();
+    helpersDone.acquire(helpers);
+    for (int i = 0; i < count; ++i)
+        if (!errors[size_t(i)].isEmpty())
+            staged.failPage(i, errors[size_t(i)]);
     staged.commit();
 }
 
