@@ -1,6 +1,7 @@
 #include "roster/Unit2.h"
 #include "roster/Unit3.h"
 #include "roster/core/patrolstore.h"
+#include "roster/core/settingsfile.h"
 #include "roster/formstorage.h"
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
@@ -94,6 +95,7 @@ private slots:
         QFile::remove(settingsPath());
         QDir(settingsPath()).removeRecursively();
         QFile::remove(storePath());
+        QFile::remove(settingsPath() + QStringLiteral(".bak"));
         QDir(storePath()).removeRecursively();
     }
     void cleanup() { endRosterProgram(); }
@@ -318,6 +320,21 @@ private slots:
                           (m == 0 || duties[m].second != duties[m - 1].second);
         }
         QCOMPARE(allFair, fair);
+    }
+
+    void aFileTooLargeToReadIsReplacedAtTheEnd()
+    {
+        QByteArray huge("[TForm3]\nJvCheckBox1_Checked=False\n[Other]\n");
+        while (huge.size() <= SettingsFile::kMaxFileSize)
+            huge += "Padding=" + QByteArray(1000, 'x') + '\n';
+        writeSettings(huge);
+        ScriptedDialogs dialogs;
+        startRosterProgram();
+        QCOMPARE(Form1->Notebook1->pageIndex(), 0); // not read: the defaults
+        endRosterProgram();
+        QCOMPARE(dialogs.messages.size(), 0);
+        QCOMPARE(fileContents(settingsPath() + QStringLiteral(".bak")), huge);
+        QVERIFY(settings().endsWith("\nVisible=1\nJvCheckBox1_Checked=True\n"));
     }
 
     void unwritableFileIsReportedAndRetriedAtTheEnd()
