@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QPainter>
+#include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -112,16 +113,25 @@ void PageExport::saveAllJpeg(const std::vector<std::unique_ptr<PageRecording>>& 
         }
     };
     // The calling thread is one of the workers: its fonts are ready from the
-    // preview, and the shared pool's threads keep theirs from one export to the next.
-    const int helpers = std::max(0, std::min(QThread::idealThreadCount(), count) - 1);
+    // preview, and the shared pool's threads keep theirs from one export to the
+    // next. A helper the pool has not started by the time the pages are all
+    // taken is taken back rather than waited for.
+    QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore helpersDone;
-    for (int h = 0; h < helpers; ++h)
-        QThreadPool::globalInstance()->start([&] {
+    std::vector<std::unique_ptr<QRunnable>> helpers;
+    for (int h = 1; h < std::min(QThread::idealThreadCount(), count); ++h) {
+        helpers.emplace_back(QRunnable::create([&] {
             work();
             helpersDone.release();
-        });
+        }));
+        helpers.back()->setAutoDelete(false);
+        pool->start(helpers.back().get());
+    }
     work();
-    helpersDone.acquire(helpers);
+    int started = 0;
+    for (const auto& helper : helpers)
+        started += pool->tryTake(helper.get()) ? 0 : 1;
+    helpersDone.acquire(started);
     for (int i = 0; i < count; ++i)
         if (!errors[size_t(i)].isEmpty())
             staged.failPage(i, errors[size_t(i)]);
