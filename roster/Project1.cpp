@@ -10,9 +10,9 @@ int main(int argc, char* argv[])
     // The font configuration is read while the application connects to the display.
     FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
-    fontConfiguration.wait();
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
+    fontConfiguration.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
     Form1 = new TForm1;
