@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time of dutyroll, from exec to the first painted frame of its main
-# window (with the recording Splash), as a ratio to a bare QWidget program
-# started the same way in the same run. Target: at most 1.5.
+# Start-up time of dutyroll, from exec to its first visible (mapped) window and
+# to the first painted frame of its main window (with the recording Splash),
+# each as a ratio to a bare QWidget program started the same way in the same
+# run. Target: at most 1.2 on both.
 #   bench/startup.sh BUILD_FOLDER [RUNS]
 set -euo pipefail
 BUILD=$(cd "${1:?build folder}" && pwd)
@@ -26,7 +27,9 @@ run() {
         LD_PRELOAD=$BUILD/bench-lib/libfirstframe.so LD_LIBRARY_PATH=$BUILD/lib-recording \
         FERNWICK_SPLASH_LOG=/dev/null timeout 20 "$2" >/dev/null 2>&1 || true
 }
-median() { sort -n "$1" | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+# median FILE KIND: the median of the KIND ("map", "frame") times noted in FILE
+median() { awk -v k="$2" '$1 == k {print $2}' "$1" | sort -n |
+    awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
 run bare "$BUILD/bin/startup_barewidget"; run dutyroll "$BUILD/bin/dutyroll" # warm the caches
 rm -f "$WORK"/*.times
@@ -34,9 +37,11 @@ for _ in $(seq "$RUNS"); do
     run bare "$BUILD/bin/startup_barewidget"
     run dutyroll "$BUILD/bin/dutyroll"
 done
-[ "$(wc -l < "$WORK/dutyroll.times")" -eq "$RUNS" ] || { echo "startup: dutyroll painted no frame" >&2; exit 1; }
-bare=$(median "$WORK/bare.times")
-roster=$(median "$WORK/dutyroll.times")
-awk -v b="$bare" -v r="$roster" -v n="$RUNS" 'BEGIN {
-    printf "startup (median of %d): bare QWidget %.1f ms, dutyroll %.1f ms, ratio %.2f (target <= 1.5)\n",
-        n, b / 1000, r / 1000, r / b }'
+[ "$(grep -c '^frame ' "$WORK/dutyroll.times")" -eq "$RUNS" ] || { echo "startup: dutyroll painted no frame" >&2; exit 1; }
+for kind in map frame; do
+    bare=$(median "$WORK/bare.times" $kind)
+    roster=$(median "$WORK/dutyroll.times" $kind)
+    awk -v k="$kind" -v b="$bare" -v r="$roster" -v n="$RUNS" 'BEGIN {
+        printf "startup to the first %s (median of %d): bare QWidget %.1f ms, dutyroll %.1f ms, ratio %.2f (target <= 1.2)\n",
+            k == "map" ? "visible window" : "painted frame", n, b / 1000, r / 1000, r / b }'
+done

@@ -1,13 +1,18 @@
 #include "roster/Unit2.h"
 #include "roster/Unit3.h"
+#include "roster/platformfonts.h"
+#include "roster/rosterpictures.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The font configuration is read while the application connects to the display.
+    FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/roster/icon.png")));
+    QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
+    fontConfiguration.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
     Form1 = new TForm1;

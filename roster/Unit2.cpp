@@ -13,6 +13,7 @@
 #include "roster/notebook.h"
 #include "roster/platformfonts.h"
 #include "roster/previewprinter.h"
+#include "roster/rosterpictures.h"
 #include "roster/savedialog.h"
 #include "roster/suggestioncombo.h"
 
@@ -41,7 +42,7 @@ QToolButton* speedButton(QWidget* page, const QRect& place, const QString& glyph
     auto* button = new QToolButton(page);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(QStringLiteral(":/roster/") + glyph + QStringLiteral(".png")));
+    button->setIcon(rosterIcon(glyph + QStringLiteral(".png")));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
     return button;
@@ -104,7 +105,7 @@ TForm1::TForm1(QWidget* parent)
     installPlatformFonts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Patrolia"));
-    setWindowIcon(QIcon(QStringLiteral(":/roster/icon.png")));
+    setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
     setFixedSize(521, 333);
     setFont(platformFont("Tahoma", 11));
     setBackgroundRole(QPalette::Button);
@@ -181,7 +182,7 @@ void TForm1::buildPage1(QWidget* page)
 
     Image1 = new QLabel(page);
     Image1->setGeometry(240, 40, 299, 284);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/roster/campsite.bmp")));
+    Image1->setPixmap(rosterPicture(QStringLiteral("campsite.bmp")));
     Image1->setScaledContents(true);
 
     SpeedButton2 =
@@ -199,7 +200,7 @@ void TForm1::buildPage2(QWidget* page)
 
     Image2 = new QLabel(page);
     Image2->setGeometry(128, 8, 84, 89);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/roster/cookpot.gif")));
+    Image2->setPixmap(rosterPicture(QStringLiteral("cookpot.gif")));
     Image2->setAttribute(Qt::WA_TranslucentBackground);
 
     Label6 =
@@ -422,7 +423,8 @@ void TForm1::SpeedButton12Click(QObject*)
 {
     WizardInputs inputs(*this);
     RosterDocument document(JvxRichEdit1->document());
-    RosterComposition(processRandom()).compose(inputs, document);
+    RosterComposition(processRandom(), Form3 ? Form3->duties() : RosterComposition::Duties::Random)
+        .compose(inputs, document);
 }
 
 void TForm1::BitBtn1Click()
@@ -538,6 +540,8 @@ void TForm1::Button1Click()
     Notebook1->setPageIndex(0);
     Memo1->clear();
     Memo2->clear();
+    if (Form3)
+        Form3->storePatrol(); // a remembered patrol is emptied with the lists
 }
 
 void TForm1::Button2Click()

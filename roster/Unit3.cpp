@@ -3,24 +3,34 @@
 #include "common/errorreport.h"
 #include "roster/Unit2.h"
 #include "roster/formstorage.h"
+#include "roster/namelistbox.h"
 #include "roster/notebook.h"
 #include "roster/platformfonts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
 TForm3* Form3 = nullptr;
 
+namespace {
+// The two options stand below the layout's controls; the dialog grows by their rows.
+constexpr int kOptionTop = 80;
+constexpr int kOptionPitch = 20;
+constexpr int kLayoutHeight = 77;
+} // namespace
+
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_patrolStore(PatrolStore::besideSettings(SettingsFile().path()))
 {
     installPlatformFonts();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFont(platformFont("MS Sans Serif", 11));
-    setFixedSize(240, 77);
+    setFixedSize(240, kLayoutHeight + 2 * kOptionPitch + 4);
     move(192, 114);
 
     JvCheckBox1 = new QCheckBox(QStringLiteral("Show Welcome Screen"), this);
@@ -33,6 +43,13 @@ TForm3::TForm3(QWidget* parent)
     JvButton1->setDefault(false);
     connect(JvButton1, &QPushButton::clicked, this, guarded([this] { JvButton1Click(); }));
 
+    JvCheckBox2 = new QCheckBox(QStringLiteral("Fair Duties"), this);
+    JvCheckBox2->setGeometry(8, kOptionTop, 225, 17);
+    JvCheckBox2->setToolTip(QStringLiteral("Share cooking and cleanup evenly..."));
+    JvCheckBox3 = new QCheckBox(QStringLiteral("Remember the Patrol"), this);
+    JvCheckBox3->setGeometry(8, kOptionTop + kOptionPitch, 225, 17);
+    JvCheckBox3->setToolTip(QStringLiteral("Keep the patrol and meals for next time..."));
+
     JvFormStorage1 = new FormStorage(this, JvCheckBox1);
     runHandler([this] { FormCreate(); });
 }
@@ -40,6 +57,8 @@ TForm3::TForm3(QWidget* parent)
 TForm3::~TForm3()
 {
     runHandler([this] { JvFormStorage1->formDestroying(); });
+    // The lists as they stand at the end are the ones shown at the next start.
+    runHandler([this] { storePatrol(); });
 }
 
 void TForm3::FormCreate()
@@ -47,6 +66,42 @@ void TForm3::FormCreate()
     JvFormStorage1->restore();
     if (!JvCheckBox1->isChecked())
         Form1->Notebook1->setPageIndex(1);
+
+    const PatrolStore::Contents kept = m_patrolStore.load();
+    JvCheckBox2->setChecked(kept.fairDuties);
+    JvCheckBox3->setChecked(kept.rememberPatrol);
+    if (kept.rememberPatrol) {
+        for (const QString& name : kept.patrol)
+            Form1->ListBox1->append(name);
+        for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
+            for (const QString& name : kept.candidates[size_t(meal)])
+                Form1->candidateList(meal)->append(name);
+    }
+}
+
+RosterComposition::Duties TForm3::duties() const
+{
+    return JvCheckBox2->isChecked() ? RosterComposition::Duties::Fair
+                                    : RosterComposition::Duties::Random;
+}
+
+void TForm3::storePatrol()
+{
+    PatrolStore::Contents kept;
+    kept.fairDuties = JvCheckBox2->isChecked();
+    kept.rememberPatrol = JvCheckBox3->isChecked();
+    if (kept.rememberPatrol && Form1) {
+        kept.patrol = Form1->ListBox1->entries();
+        for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
+            kept.candidates[size_t(meal)] = Form1->candidateList(meal)->entries();
+    }
+    m_patrolStore.save(kept);
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    runHandler([this] { storePatrol(); });
+    QDialog::closeEvent(event);
 }
 
 void TForm3::JvButton1Click()

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 void installPlatformFonts()
 {
     static const bool installed = [] {
@@ -31,4 +33,17 @@ QFont platformFont(const char* family, int pixelSize)
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+FontConfigurationReader::FontConfigurationReader() : m_thread([] { FcInit(); }) {}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    wait();
+}
+
+void FontConfigurationReader::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }

@@ -7,6 +7,53 @@
 #include <QScreen>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
+
+#include <type_traits>
+
+namespace {
+
+/// The few CUPS calls made here, found when first needed: linked at load time,
+/// libcups and the twenty libraries it pulls in would be loaded and bound
+/// before the first window, where no printer is asked about. By then Qt's own
+/// CUPS support has usually loaded it already.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&ippGetResolution) getResolution = nullptr;
+    decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    bool isComplete() const
+    {
+        return getNamedDest && copyDestInfo && findDestDefault && getResolution && freeDestInfo &&
+               freeDests;
+    }
+
+    static const CupsCalls& instance()
+    {
+        static const CupsCalls calls = [] {
+            CupsCalls found;
+            if (void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+                const auto resolve = [library](auto& function, const char* name) {
+                    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                        dlsym(library, name));
+                };
+                resolve(found.getNamedDest, "cupsGetNamedDest");
+                resolve(found.copyDestInfo, "cupsCopyDestInfo");
+                resolve(found.findDestDefault, "cupsFindDestDefault");
+                resolve(found.getResolution, "ippGetResolution");
+                resolve(found.freeDestInfo, "cupsFreeDestInfo");
+                resolve(found.freeDests, "cupsFreeDests");
+            }
+            return found;
+        }();
+        return calls;
+    }
+};
+
+} // namespace
 
 PageMetrics ReferenceDevice::screen()
 {
@@ -26,22 +73,25 @@ QString ReferenceDevice::currentPrinterName()
 
 int ReferenceDevice::printerResolution(const QString& name)
 {
+    const CupsCalls& cups = CupsCalls::instance();
+    if (!cups.isComplete())
+        return 0;
     const QByteArray utf8 = name.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, utf8.constData(), nullptr);
+    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, utf8.constData(), nullptr);
     if (!dest)
         return 0;
     int resolution = 0;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    if (cups_dinfo_t* info = cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
         if (ipp_attribute_t* attribute =
-                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+                cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
             int yResolution = 0;
             ipp_res_t units = IPP_RES_PER_INCH;
-            const int xResolution = ippGetResolution(attribute, 0, &yResolution, &units);
+            const int xResolution = cups.getResolution(attribute, 0, &yResolution, &units);
             resolution = units == IPP_RES_PER_CM ? int(xResolution * 2.54 + 0.5) : xResolution;
         }
-        cupsFreeDestInfo(info);
+        cups.freeDestInfo(info);
     }
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return resolution;
 }
 

@@ -1,6 +1,6 @@
 // The roster composition into a text document: a week of three meals with a
 // patrol of 30 (target: under 2 ms), and the same with 5,000-line snacks and
-// drinks memos (target: under 50 ms). Medians of repeated runs.
+// drinks memos (target: under 50 ms), and the first with fair duties. Medians of repeated runs.
 #include "bench/benchmain.h"
 #include "roster/core/randomsource.h"
 #include "roster/core/rostercomposition.h"
@@ -39,12 +39,13 @@ FixedRosterInputs weekInputs(int memoLines)
     return inputs;
 }
 
-void compose(benchmark::State& state, int memoLines)
+void compose(benchmark::State& state, int memoLines,
+             RosterComposition::Duties duties = RosterComposition::Duties::Random)
 {
     FixedRosterInputs inputs = weekInputs(memoLines);
     QTextDocument text;
     RosterDocument document(&text);
-    RosterComposition composition(processRandom());
+    RosterComposition composition(processRandom(), duties);
     for (auto _ : state) {
         composition.compose(inputs, document);
         benchmark::DoNotOptimize(text.blockCount());
@@ -59,10 +60,18 @@ void BM_ComposeWeekWith5000LineMemos(benchmark::State& state)
 {
     compose(state, 5000);
 }
+void BM_ComposeWeekOf30ScoutsWithFairDuties(benchmark::State& state)
+{
+    compose(state, 1, RosterComposition::Duties::Fair);
+}
 
 } // namespace
 
 BENCHMARK(BM_ComposeWeekOf30Scouts)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComposeWeekOf30ScoutsWithFairDuties)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

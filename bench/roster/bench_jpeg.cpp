@@ -1,6 +1,7 @@
-// "Save all pages as Jpeg" for ten pages, against libjpeg-turbo alone encoding
-// the same ten bitmaps with the same settings, in one run; and the export's
-// peak memory, measured in a child process of its own.
+// "Save all pages as Jpeg" for ten pages (drawn and compressed on all cores),
+// against single-threaded libjpeg-turbo alone encoding the same ten bitmaps with
+// the same settings, in one run; and the export's peak memory, measured in a
+// child process of its own (bound: two bitmaps and 100 MB per worker).
 #include "bench/benchmain.h"
 #include "bench/roster/rosterfixture.h"
 #include "roster/core/pageexport.h"
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,6 +86,31 @@ void BM_LibjpegAlone(benchmark::State& state)
     state.counters["pages"] = double(bitmaps.size());
 }
 
+/// The two above alternated within each iteration, so that both see the same
+/// load on the machine; reports the export's time as a share of libjpeg-turbo's
+/// (target: at most 0.8 on all cores).
+void BM_ExportAgainstLibjpegAlone(benchmark::State& state)
+{
+    const PageLayout::Pages& pages = tenPages();
+    std::vector<QImage> bitmaps;
+    for (const auto& page : pages)
+        bitmaps.push_back(PageExport::bitmap(*page));
+    QTemporaryDir dir;
+    std::chrono::duration<double> exportTime{}, aloneTime{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PageExport::saveAllJpeg(pages, dir.filePath(QStringLiteral("roster.jpg")));
+        const auto middle = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < bitmaps.size(); ++i)
+            encodeAlone(bitmaps[i], dir.filePath(QStringLiteral("alone%1.JPG").arg(i + 1)));
+        const auto end = std::chrono::steady_clock::now();
+        exportTime += middle - start;
+        aloneTime += end - middle;
+    }
+    state.counters["ratio"] = exportTime / aloneTime;
+    state.counters["workers"] = QThread::idealThreadCount();
+}
+
 /// Peak resident memory of one export, in a child that starts from the same state.
 void BM_SaveAllPagesAsJpegPeakMemory(benchmark::State& state)
 {
@@ -111,13 +139,14 @@ void BM_SaveAllPagesAsJpegPeakMemory(benchmark::State& state)
     }
     state.counters["peak_growth_MB"] = peakMB;
     state.counters["bitmap_MB"] = bitmapMB;
-    state.counters["limit_MB"] = 2 * bitmapMB + 100;
+    state.counters["limit_MB"] = (2 * bitmapMB + 100) * QThread::idealThreadCount();
 }
 
 } // namespace
 
 BENCHMARK(BM_SaveAllPagesAsJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAgainstLibjpegAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveAllPagesAsJpegPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

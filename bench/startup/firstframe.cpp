@@ -1,6 +1,7 @@
-// Preloaded into a program by bench/startup.sh: at the first image the program
-// puts on an X window (its first painted frame), writes the microseconds since
-// FIRSTFRAME_START_US to FIRSTFRAME_LOG and ends the program.
+// Preloaded into a program by bench/startup.sh: when the program first maps a
+// window (it becomes visible) and at the first image it puts on an X window
+// (its first painted frame), writes "map" or "frame" and the microseconds
+// since FIRSTFRAME_START_US to FIRSTFRAME_LOG; the frame ends the program.
 #include <dlfcn.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-void firstFrame()
+void note(const char* what)
 {
     struct timeval now;
     gettimeofday(&now, NULL);
@@ -20,10 +21,15 @@ void firstFrame()
         long long elapsed = (long long)now.tv_sec * 1000000 + now.tv_usec - atoll(start);
         FILE* log = fopen(path, "a");
         if (log) {
-            fprintf(log, "%lld\n", elapsed);
+            fprintf(log, "%s %lld\n", what, elapsed);
             fclose(log);
         }
     }
+}
+
+void firstFrame()
+{
+    note("frame");
     _exit(0);
 }
 
@@ -74,5 +80,17 @@ HOOK("libxcb.so.1", xcb_copy_area,
      (void* c, unsigned src_drawable, unsigned dst_drawable, unsigned gc, short src_x, short src_y,
       short dst_x, short dst_y, unsigned short width, unsigned short height),
      (c, src_drawable, dst_drawable, gc, src_x, src_y, dst_x, dst_y, width, height))
+
+xcb_void_cookie_t xcb_map_window(void* c, unsigned window)
+{
+    static auto real = reinterpret_cast<xcb_void_cookie_t (*)(void*, unsigned)>(
+        realFunction("libxcb.so.1", "xcb_map_window"));
+    static bool mapped = false;
+    if (!mapped) {
+        mapped = true;
+        note("map");
+    }
+    return real(c, window);
+}
 
 } // extern "C"

@@ -1,17 +1,74 @@
 #include "roster/core/pageexport.h"
 
 #include "common/core/failure.h"
-#include "common/core/savefile.h"
 #include "roster/core/emfwriter.h"
 #include "roster/core/jpegencoder.h"
-#include "roster/core/pagefilename.h"
+#include "roster/core/stagedpages.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QPainter>
+#include <QRunnable>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
-const QString kWriteFailure = QStringLiteral("Failed to Save Stream");
+
+/// Fills the file at \a path through \a write and syncs it to the disk; on a
+/// failure \a error holds the reason unless \a write has set one.
+bool writeToFile(const QString& path, QString* error, const std::function<bool(QIODevice&)>& write)
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(file) &&
+                         ::fdatasync(file.handle()) == 0;
+    if (!written && error->isEmpty())
+        *error = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : QString::fromLocal8Bit(std::strerror(errno));
+    return written;
 }
+
+/// Writes \a page as JPEG, drawn band by band as the encoder asks for its rows:
+/// the whole sheet's bitmap never needs to exist at once.
+bool writeJpegBands(const PageRecording& page, QIODevice& device, QString* error)
+{
+    constexpr int kBandRows = 256;
+    const QSize sheet = page.metrics().sheetDots;
+    if (sheet.isEmpty()) {
+        *error = QStringLiteral("The page has no size");
+        return false;
+    }
+    QImage band(sheet.width(), kBandRows, QImage::Format_RGB32);
+    if (band.isNull()) {
+        *error = QStringLiteral("Out of memory");
+        return false;
+    }
+    int bandTop = -kBandRows;
+    const auto row = [&](int y) {
+        if (y >= bandTop + kBandRows) {
+            bandTop = y - y % kBandRows;
+            band.fill(Qt::white);
+            QPainter painter(&band);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.translate(0, -bandTop);
+            page.play(painter, QRectF(0, bandTop, sheet.width(), kBandRows));
+        }
+        return band.constScanLine(y - bandTop);
+    };
+    return JpegEncoder::writeRows(sheet, row, device, PageExport::kJpegQuality,
+                                  qRound(page.metrics().dpiX), error);
+}
+
+} // namespace
 
 QImage PageExport::bitmap(const PageRecording& page)
 {
@@ -37,50 +94,60 @@ QByteArray PageExport::jpeg(const PageRecording& page)
 void PageExport::saveAllJpeg(const std::vector<std::unique_ptr<PageRecording>>& pages,
                              const QString& chosen)
 {
-    // Each page goes to the encoder in bands of rows, drawn as it asks for
-    // them: the whole sheet's bitmap never needs to exist at once.
-    constexpr int kBandRows = 256;
-    QImage band;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const PageRecording& page = *pages[i];
-        const QSize sheet = page.metrics().sheetDots;
-        if (sheet.isEmpty())
-            throw Failure(QStringLiteral("Failed to Save Stream"));
-        if (band.width() != sheet.width()) {
-            band = QImage(sheet.width(), kBandRows, QImage::Format_RGB32);
-            if (band.isNull())
-                throw Failure(QStringLiteral("Out of memory"));
-        }
-        int bandTop = -kBandRows;
-        const auto row = [&](int y) {
-            if (y >= bandTop + kBandRows) {
-                bandTop = y - y % kBandRows;
-                band.fill(Qt::white);
-                QPainter painter(&band);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setRenderHint(QPainter::TextAntialiasing);
-                painter.translate(0, -bandTop);
-                page.play(painter, QRectF(0, bandTop, sheet.width(), kBandRows));
+    const int count = int(pages.size());
+    StagedPages staged(chosen, count, QStringLiteral(".JPG"));
+    // Pages are independent: each worker takes the next page not yet taken and
+    // draws and compresses it, one band at a time, into its own temporary file.
+    std::vector<QString> errors(pages.size());
+    std::atomic<int> nextPage = 0;
+    std::atomic<bool> failed = false;
+    const auto work = [&] {
+        for (int i = nextPage++; i < count && !failed; i = nextPage++) {
+            QString error;
+            if (!writeToFile(staged.temporaryPath(i), &error, [&](QIODevice& device) {
+                    return writeJpegBands(*pages[size_t(i)], device, &error);
+                })) {
+                errors[size_t(i)] = error;
+                failed = true;
             }
-            return band.constScanLine(y - bandTop);
-        };
-        const int dpi = qRound(page.metrics().dpiX);
-        saveFile(
-            pageFileName(chosen, int(i) + 1, QStringLiteral(".JPG")),
-            [&](QIODevice& device) {
-                return JpegEncoder::writeRows(sheet, row, device, kJpegQuality, dpi, nullptr);
-            },
-            kWriteFailure);
+        }
+    };
+    // The calling thread is one of the workers: its fonts are ready from the
+    // preview, and the shared pool's threads keep theirs from one export to the
+    // next. A helper the pool has not started by the time the pages are all
+    // taken is taken back rather than waited for.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore helpersDone;
+    std::vector<std::unique_ptr<QRunnable>> helpers;
+    for (int h = 1; h < std::min(QThread::idealThreadCount(), count); ++h) {
+        helpers.emplace_back(QRunnable::create([&] {
+            work();
+            helpersDone.release();
+        }));
+        helpers.back()->setAutoDelete(false);
+        pool->start(helpers.back().get());
     }
+    work();
+    int started = 0;
+    for (const auto& helper : helpers)
+        started += pool->tryTake(helper.get()) ? 0 : 1;
+    helpersDone.acquire(started);
+    for (int i = 0; i < count; ++i)
+        if (!errors[size_t(i)].isEmpty())
+            staged.failPage(i, errors[size_t(i)]);
+    staged.commit();
 }
 
 void PageExport::saveAllEmf(const std::vector<std::unique_ptr<PageRecording>>& pages,
                             const QString& chosen)
 {
+    StagedPages staged(chosen, int(pages.size()), QStringLiteral(".EMF"));
     for (size_t i = 0; i < pages.size(); ++i) {
         const QByteArray emf = EmfWriter::write(*pages[i]);
-        saveFile(
-            pageFileName(chosen, int(i) + 1, QStringLiteral(".EMF")),
-            [&](QIODevice& device) { return device.write(emf) == emf.size(); }, kWriteFailure);
+        QString error;
+        if (!writeToFile(staged.temporaryPath(int(i)), &error,
+                         [&](QIODevice& device) { return device.write(emf) == emf.size(); }))
+            staged.failPage(int(i), error);
     }
+    staged.commit();
 }

@@ -20,10 +20,12 @@ public:
     /// The page as JPEG bytes at quality 100.
     static QByteArray jpeg(const PageRecording& page);
 
-    /// Writes every page, in order, under pageFileName(\a chosen, n, ".JPG") or
-    /// (".EMF"); JPEG pages are drawn band by band as the encoder takes their rows. Throws Failure
-    /// "Cannot create file ..." or "Failed to Save Stream"; a failed file leaves what stood under
-    /// its name.
+    /// Writes every page under pageFileName(\a chosen, n, ".JPG") or (".EMF"),
+    /// all of them or none (StagedPages): JPEG pages are drawn and compressed on
+    /// all cores, each band by band as the encoder takes its rows, and appear
+    /// under their names in page order. Throws Failure "Cannot create file ..."
+    /// or "Cannot save page <n> as ..."; after a failure every page that stood
+    /// under those names is as it was.
     static void saveAllJpeg(const std::vector<std::unique_ptr<PageRecording>>& pages,
                             const QString& chosen);
     static void saveAllEmf(const std::vector<std::unique_ptr<PageRecording>>& pages,

@@ -1,14 +1,20 @@
 #include "roster/core/rostercomposition.h"
 
+#include "roster/core/fairduties.h"
 #include "roster/core/randomsource.h"
 #include "roster/core/rosterdocument.h"
 #include "roster/core/rosterinputs.h"
+
+#include <optional>
 
 const char* const RosterComposition::kDayNames[kDays] = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const RosterComposition::kMealHeaders[kMeals] = {"[Breakfast]", "[Lunch]", "[Dinner]"};
 
-RosterComposition::RosterComposition(RandomSource& random) : m_random(random) {}
+RosterComposition::RosterComposition(RandomSource& random, Duties duties)
+    : m_random(random), m_duties(duties)
+{
+}
 
 int RosterComposition::drawScout(const RosterInputs& inputs, int rememberedCleanup)
 {
@@ -50,12 +56,27 @@ void RosterComposition::compose(RosterInputs& inputs, RosterDocument& document)
 
     // Duty section.
     int rememberedCleanup = 0;
+    std::optional<FairDuties> fair;
+    if (m_duties == Duties::Fair) {
+        int days = 0, meals = 0;
+        for (int day = 0; day < kDays; ++day)
+            days += inputs.isDayTicked(day) ? 1 : 0;
+        for (int meal = 0; meal < kMeals; ++meal)
+            meals += inputs.isMealTicked(meal) ? 1 : 0;
+        fair.emplace(inputs.scoutCount(), days * meals);
+    }
     for (int day = 0; day < kDays; ++day) {
         if (!inputs.isDayTicked(day))
             continue;
         document.appendLine(QString());
         dayLine(day);
         mealBlocks([&](int) {
+            if (fair) {
+                const FairDuties::Pair pair = fair->next(m_random);
+                document.appendLine(QStringLiteral("Cook: ") + inputs.scout(pair.cook));
+                document.appendLine(QStringLiteral("Cleanup: ") + inputs.scout(pair.cleanup));
+                return;
+            }
             const int cook = drawScout(inputs, rememberedCleanup);
             document.appendLine(QStringLiteral("Cook: ") + inputs.scout(cook));
             const int cleanup = drawScout(inputs, rememberedCleanup);

@@ -13,7 +13,12 @@ class RosterInputs;
 /// leaves the lines appended so far in the document.
 class RosterComposition {
 public:
-    explicit RosterComposition(RandomSource& random);
+    /// How cooks and cleanups are drawn: each independently, avoiding the last
+    /// cleanup scout once (Random); or fairly over the whole outing (Fair, see
+    /// FairDuties), where no first-cook rule applies.
+    enum class Duties { Random, Fair };
+
+    explicit RosterComposition(RandomSource& random, Duties duties = Duties::Random);
 
     void compose(RosterInputs& inputs, RosterDocument& document);
 
@@ -26,4 +31,5 @@ private:
     int drawScout(const RosterInputs& inputs, int rememberedCleanup);
 
     RandomSource& m_random;
+    Duties m_duties;
 };

@@ -1,11 +1,11 @@
 #include "roster/core/settingsfile.h"
 
 #include "common/core/failure.h"
+#include "common/core/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // Keys and values are bytes as they stand; no wide-character interface is needed.
@@ -13,11 +13,12 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
 
-enum class Load { Missing, Loaded, Unreadable };
+enum class Load { Missing, Loaded, Unreadable, TooLarge };
 
 Load load(const QString& path, CSimpleIniA& ini)
 {
@@ -27,11 +28,13 @@ Load load(const QString& path, CSimpleIniA& ini)
     QFile file(path);
     if (!file.exists())
         return Load::Missing;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > SettingsFile::kMaxFileSize)
+    if (!file.open(QIODevice::ReadOnly))
         return Load::Unreadable;
+    if (file.size() > SettingsFile::kMaxFileSize)
+        return Load::TooLarge;
     const QByteArray bytes = file.read(SettingsFile::kMaxFileSize + 1);
     if (bytes.size() > SettingsFile::kMaxFileSize)
-        return Load::Unreadable;
+        return Load::TooLarge;
     if (ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0)
         return Load::Unreadable;
     return Load::Loaded;
@@ -89,9 +92,14 @@ void SettingsFile::save(const Saved& values) const
         QStringLiteral("Unable to write to %1").arg(QLatin1String(kFileName)));
 
     CSimpleIniA ini;
-    // A file we cannot read whole is not replaced: what it holds would be lost.
-    if (load(m_path, ini) == Load::Unreadable)
+    // A file we cannot open is not replaced: what it holds would be lost. One
+    // too large to read is moved aside whole, foreign sections and all, and a
+    // sound file takes its place.
+    const Load loaded = load(m_path, ini);
+    if (loaded == Load::Unreadable)
         throw unableToWrite;
+    if (loaded == Load::TooLarge)
+        ini.Reset();
 
     const QByteArray suffix = QStringLiteral("(%1x%2)")
                                   .arg(values.screenSize.width())
@@ -118,11 +126,23 @@ void SettingsFile::save(const Saved& values) const
     std::string text;
     if (ini.Save(text) < 0)
         throw unableToWrite;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit())
+    if (loaded == Load::TooLarge && std::rename(QFile::encodeName(m_path).constData(),
+                                                QFile::encodeName(backupPath()).constData()) != 0)
         throw unableToWrite;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    try {
+        saveFile(
+            m_path,
+            [&](QIODevice& device) {
+                return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+            },
+            unableToWrite.message());
+    } catch (const Failure&) {
+        throw unableToWrite; // the file's own message, whatever the system's reason
+    }
+}
+
+QString SettingsFile::backupPath() const
+{
+    return m_path + QStringLiteral(".bak");
 }

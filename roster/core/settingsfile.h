@@ -50,8 +50,12 @@ public:
     /// defaults. Returns nullopt when "FormVersion" is below 0: nothing is applied.
     std::optional<Restored> restore() const;
 
-    /// Writes every key of the section. Throws Failure("Unable to write to roster.ini").
+    /// Writes every key of the section. A file too large to read is first moved
+    /// aside to backupPath() (replacing an earlier one), so nothing of it is lost.
+    /// Throws Failure("Unable to write to roster.ini").
     void save(const Saved& values) const;
+    /// Where an unreadable file goes: "roster.ini.bak" beside it.
+    QString backupPath() const;
 
     /// The largest file read; a longer one counts as unreadable.
     static constexpr qint64 kMaxFileSize = 1024 * 1024;

@@ -14,6 +14,9 @@
 
 #include <cstring>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace {
 
 /// A roster of three pages at 100 dpi: a bold title, an underlined heading and numbered lines.
@@ -353,6 +356,119 @@ private slots:
             QCOMPARE(failure.message(),
                      QStringLiteral("Cannot create file \"%1\". No such file or directory")
                          .arg(dir.filePath(QStringLiteral("missing/camp1.JPG"))));
+        }
+    }
+
+    void aFailedExportLeavesEveryOldPage()
+    {
+        // Four pages of an earlier export; the new one has four pages too, but
+        // its third cannot be drawn (a sheet of no size).
+        const QString extension = QStringLiteral(".JPG");
+        PageLayout::Pages pages = threePages();
+        pages.insert(pages.begin() + 2, std::make_unique<PageRecording>(PageMetrics{100, 100, {}}));
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
+        QStringList old;
+        for (int n = 1; n <= 4; ++n) {
+            QFile file(pageFileName(chosen, n, extension));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            old.append(QStringLiteral("old page %1").arg(n));
+            file.write(old.last().toUtf8());
+        }
+        try {
+            PageExport::saveAllJpeg(pages, chosen);
+            QFAIL("a page of no size was saved");
+        } catch (const Failure& failure) {
+            QVERIFY2(failure.message().startsWith(
+                         QStringLiteral("Cannot save page 3 as \"%1\". ")
+                             .arg(dir.filePath(QStringLiteral("camp3")) + extension)),
+                     qPrintable(failure.message()));
+        }
+        // Nothing new, nothing left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+        for (int n = 1; n <= 4; ++n) {
+            QFile file(pageFileName(chosen, n, extension));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(file.readAll()), old[n - 1]);
+        }
+    }
+
+    void aFullDiskLeavesEveryOldPage_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("jpeg") << ".JPG";
+        QTest::newRow("emf") << ".EMF";
+    }
+    void aFullDiskLeavesEveryOldPage()
+    {
+        // A file size limit stands in for a full disk: the write of every page
+        // fails with the system's reason, the first is named, and the old pages stay.
+        QFETCH(QString, extension);
+        const PageLayout::Pages pages = threePages();
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
+        for (int n = 1; n <= 3; ++n) {
+            QFile file(pageFileName(chosen, n, extension));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        struct sigaction ignore {
+        }, previous{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit limit{}, saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        limit = saved;
+        limit.rlim_cur = 2 * 1024; // every page is larger
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QString message;
+        try {
+            if (extension == QStringLiteral(".JPG"))
+                PageExport::saveAllJpeg(pages, chosen);
+            else
+                PageExport::saveAllEmf(pages, chosen);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        sigaction(SIGXFSZ, &previous, nullptr);
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot save page 1 as \"%1\". ")
+                                        .arg(dir.filePath(QStringLiteral("camp1")) + extension)),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral("File too large")), qPrintable(message));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            QFile file(pageFileName(chosen, n, extension));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("old"));
+        }
+    }
+
+    void eachFileHoldsItsOwnPage()
+    {
+        // However the workers took the pages, file n is page n: it is nearer to
+        // page n drawn whole than to any other page.
+        const PageLayout::Pages pages = threePages();
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("order.jpg"));
+        PageExport::saveAllJpeg(pages, chosen);
+        std::vector<QImage> wholes;
+        for (const auto& page : pages)
+            wholes.push_back(PageExport::bitmap(*page));
+        const auto difference = [](const QImage& a, const QImage& b) {
+            qint64 sum = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            return sum;
+        };
+        for (size_t n = 0; n < pages.size(); ++n) {
+            const QImage written(pageFileName(chosen, int(n) + 1, QStringLiteral(".JPG")));
+            QCOMPARE(written.size(), wholes[n].size());
+            const qint64 own = difference(written, wholes[n]);
+            for (size_t other = 0; other < pages.size(); ++other)
+                if (other != n)
+                    QVERIFY(own < difference(written, wholes[other]));
         }
     }
 };

@@ -1,6 +1,9 @@
 #include "roster/Unit2.h"
 #include "roster/Unit3.h"
+#include "roster/core/patrolstore.h"
+#include "roster/core/settingsfile.h"
 #include "roster/formstorage.h"
+#include "roster/namelistbox.h"
 #include "roster/notebook.h"
 #include "tests/support/filecontents.h"
 #include "tests/support/rosterprogram.h"
@@ -14,7 +17,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -51,6 +56,34 @@ void withDialogOpen(const std::function<void()>& inside)
     QVERIFY(!Form3->isVisible());
 }
 
+QString storePath()
+{
+    return PatrolStore::besideSettings(settingsPath()).path();
+}
+
+/// The names the wizard's four lists show.
+QList<QStringList> shownLists()
+{
+    return {Form1->ListBox1->entries(), Form1->ListBox2->entries(), Form1->ListBox3->entries(),
+            Form1->ListBox4->entries()};
+}
+
+void clickBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+/// The duty lines of the roster on the final page: (cook, cleanup) of each meal.
+QList<QPair<QString, QString>> dutiesShown()
+{
+    QList<QPair<QString, QString>> duties;
+    const QStringList lines = Form1->JvxRichEdit1->toPlainText().split(u'\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].startsWith(QStringLiteral("Cook: ")))
+            duties.append({lines[i].mid(6), lines[i + 1].mid(9)});
+    return duties;
+}
+
 } // namespace
 
 class TestPreferences : public QObject {
@@ -61,6 +94,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Patrolia"));
         QFile::remove(settingsPath());
         QDir(settingsPath()).removeRecursively();
+        QFile::remove(storePath());
+        QFile::remove(settingsPath() + QStringLiteral(".bak"));
+        QDir(storePath()).removeRecursively();
     }
     void cleanup() { endRosterProgram(); }
 
@@ -147,6 +183,158 @@ private slots:
             QTest::keyClick(Form3->JvButton1, Qt::Key_Return);
             QVERIFY(!Form3->isVisible());
         });
+    }
+
+    void optionsStandBelowTheLayoutsControls()
+    {
+        startRosterProgram();
+        QCOMPARE(Form3->JvCheckBox1->geometry(), QRect(8, 8, 225, 17));
+        QCOMPARE(Form3->JvButton1->geometry(), QRect(128, 48, 75, 25));
+        QCOMPARE(Form3->JvCheckBox2->geometry(), QRect(8, 80, 225, 17));
+        QCOMPARE(Form3->JvCheckBox3->geometry(), QRect(8, 100, 225, 17));
+        QCOMPARE(Form3->size(), QSize(240, 121));
+        QCOMPARE(Form3->JvCheckBox2->text(), QStringLiteral("Fair Duties"));
+        QCOMPARE(Form3->JvCheckBox3->text(), QStringLiteral("Remember the Patrol"));
+        QVERIFY(!Form3->JvCheckBox2->isChecked()); // off for a new user
+        QVERIFY(!Form3->JvCheckBox3->isChecked());
+        QVERIFY(!Form3->JvCheckBox2->toolTip().isEmpty());
+        QVERIFY(!Form3->JvCheckBox3->toolTip().isEmpty());
+    }
+
+    void rememberedPatrolComesBackAfterARestart()
+    {
+        const QStringList patrol = {QStringLiteral("Zoë Ångström"),
+                                    QStringLiteral("王小明"),
+                                    QStringLiteral("  spaced  "),
+                                    QString(),
+                                    QStringLiteral("tab\there"),
+                                    QString(QChar(0xD83C)) + QStringLiteral("half an emoji"),
+                                    QStringLiteral("Kim"),
+                                    QStringLiteral("Kim")};
+        startRosterProgram();
+        for (const QString& name : patrol)
+            Form1->ListBox1->append(name);
+        Form1->ListBox2->append(QStringLiteral("Pancakes"));
+        Form1->ListBox4->append(QStringLiteral("Chili 🌶"));
+        withDialogOpen([] {
+            clickBox(Form3->JvCheckBox3);
+            clickBox(Form3->JvCheckBox2);
+            Form3->JvButton1->click();
+        });
+        Form1->ListBox3->append(QStringLiteral("Soup")); // after the dialog: kept at the end
+        endRosterProgram();
+        // roster.ini holds its section and nothing else.
+        const QByteArray ini = settings();
+        QVERIFY(ini.startsWith("[TForm3]\nFormVersion=0\n"));
+        QVERIFY(ini.endsWith("\nVisible=0\nJvCheckBox1_Checked=True\n"));
+        QCOMPARE(ini.count('\n'), 11);
+
+        startRosterProgram();
+        QVERIFY(Form3->JvCheckBox2->isChecked());
+        QVERIFY(Form3->JvCheckBox3->isChecked());
+        QCOMPARE(shownLists(), (QList<QStringList>{patrol,
+                                                   {QStringLiteral("Pancakes")},
+                                                   {QStringLiteral("Soup")},
+                                                   {QStringLiteral("Chili 🌶")}}));
+
+        // Switched off, the lists are not kept past the next start.
+        withDialogOpen([] { clickBox(Form3->JvCheckBox3); });
+        endRosterProgram();
+        startRosterProgram();
+        QVERIFY(!Form3->JvCheckBox3->isChecked());
+        QVERIFY(Form3->JvCheckBox2->isChecked());
+        QCOMPARE(shownLists(), QList<QStringList>(4));
+    }
+
+    void newRosterEmptiesTheRememberedPatrol()
+    {
+        startRosterProgram();
+        Form1->ListBox1->append(QStringLiteral("Alex"));
+        Form1->ListBox2->append(QStringLiteral("Eggs"));
+        withDialogOpen([] { clickBox(Form3->JvCheckBox3); });
+        QCOMPARE(PatrolStore(storePath()).load().patrol, QStringList{QStringLiteral("Alex")});
+        Form1->Button1->click();
+        QCOMPARE(shownLists(), QList<QStringList>(4));
+        // The stored copy is empty at once, not only at the end.
+        QCOMPARE(PatrolStore(storePath()).load().patrol, QStringList());
+        QVERIFY(PatrolStore(storePath()).load().rememberPatrol);
+        endRosterProgram();
+        startRosterProgram();
+        QVERIFY(Form3->JvCheckBox3->isChecked());
+        QCOMPARE(shownLists(), QList<QStringList>(4));
+    }
+
+    void aDamagedStoreStartsWithEmptyLists_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("text") << QByteArray("[TForm3]\nJvCheckBox1_Checked=False\n");
+        QTest::newRow("magic line alone") << QByteArray("Patrolia patrol\n");
+        QTest::newRow("a huge length")
+            << QByteArray("Patrolia patrol\n\x00\x00\x00\x01\x7f\xff\xff\xff", 24);
+    }
+    void aDamagedStoreStartsWithEmptyLists()
+    {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(QFileInfo(storePath()).absolutePath());
+        writeFileContents(storePath(), content);
+        ScriptedDialogs dialogs;
+        startRosterProgram();
+        QCOMPARE(dialogs.messages.size(), 0);
+        QVERIFY(!Form3->JvCheckBox2->isChecked());
+        QVERIFY(!Form3->JvCheckBox3->isChecked());
+        QCOMPARE(shownLists(), QList<QStringList>(4));
+        QCOMPARE(Form1->Notebook1->pageIndex(), 0);
+    }
+
+    void fairDutiesReachTheRoster_data()
+    {
+        QTest::addColumn<bool>("fair");
+        QTest::newRow("option on") << true;
+        QTest::newRow("option off") << false;
+    }
+    void fairDutiesReachTheRoster()
+    {
+        // Two scouts, a day of three meals, twenty rosters: with the option the
+        // cook never cleans up and the cleanups alternate; without it, the
+        // independent draws keep that in about one roster of fifty.
+        QFETCH(bool, fair);
+        startRosterProgram();
+        Form1->ListBox1->append(QStringLiteral("Alex"));
+        Form1->ListBox1->append(QStringLiteral("Jordan"));
+        for (int meal = 0; meal < 3; ++meal)
+            Form1->candidateList(meal)->append(QStringLiteral("Stew"));
+        Form1->dayBox(3)->setChecked(true);
+        for (int meal = 0; meal < 3; ++meal)
+            Form1->mealBox(meal)->setChecked(true);
+        if (fair)
+            withDialogOpen([] { clickBox(Form3->JvCheckBox2); });
+        Form1->Notebook1->setPageIndex(3);
+        bool allFair = true;
+        for (int run = 0; run < 20; ++run) {
+            Form1->BitBtn3->click();
+            const auto duties = dutiesShown();
+            QCOMPARE(duties.size(), 3);
+            for (int m = 0; m < 3; ++m)
+                allFair = allFair && duties[m].first != duties[m].second &&
+                          (m == 0 || duties[m].second != duties[m - 1].second);
+        }
+        QCOMPARE(allFair, fair);
+    }
+
+    void aFileTooLargeToReadIsReplacedAtTheEnd()
+    {
+        QByteArray huge("[TForm3]\nJvCheckBox1_Checked=False\n[Other]\n");
+        while (huge.size() <= SettingsFile::kMaxFileSize)
+            huge += "Padding=" + QByteArray(1000, 'x') + '\n';
+        writeSettings(huge);
+        ScriptedDialogs dialogs;
+        startRosterProgram();
+        QCOMPARE(Form1->Notebook1->pageIndex(), 0); // not read: the defaults
+        endRosterProgram();
+        QCOMPARE(dialogs.messages.size(), 0);
+        QCOMPARE(fileContents(settingsPath() + QStringLiteral(".bak")), huge);
+        QVERIFY(settings().endsWith("\nVisible=1\nJvCheckBox1_Checked=True\n"));
     }
 
     void unwritableFileIsReportedAndRetriedAtTheEnd()

@@ -1,4 +1,5 @@
 #include "common/core/failure.h"
+#include "roster/core/fairduties.h"
 #include "roster/core/randomsource.h"
 #include "roster/core/rostercomposition.h"
 #include "roster/core/rosterdocument.h"
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -90,6 +92,63 @@ FixedRosterInputs workedExample()
     in.snacksText = QStringLiteral("Trail mix");
     in.drinksText = QStringLiteral("Water\nCocoa");
     return in;
+}
+
+/// One outing's duties, as drawn.
+struct Outing {
+    QList<int> cooks, cleanups;
+};
+
+/// Which of the fairness rules \a outing breaks for \a scouts scouts; empty when it keeps them all.
+QString brokenRule(const Outing& outing, int scouts)
+{
+    const int meals = int(outing.cooks.size());
+    std::vector<int> cooks(static_cast<size_t>(scouts)), duties(static_cast<size_t>(scouts));
+    for (int m = 0; m < meals; ++m) {
+        const int cook = outing.cooks[m], cleanup = outing.cleanups[m];
+        if (cook < 0 || cook >= scouts || cleanup < 0 || cleanup >= scouts)
+            return QStringLiteral("meal %1: no such scout").arg(m);
+        ++cooks[size_t(cook)];
+        ++duties[size_t(cook)];
+        ++duties[size_t(cleanup)];
+        if (scouts >= 2 && cook == cleanup)
+            return QStringLiteral("meal %1: the cook cleans up").arg(m);
+        if (scouts >= 2 && m > 0 && cleanup == outing.cleanups[m - 1])
+            return QStringLiteral("meal %1: cleans up twice in a row").arg(m);
+    }
+    const auto spread = [](const std::vector<int>& counts) {
+        const auto [low, high] = std::minmax_element(counts.begin(), counts.end());
+        return *high - *low;
+    };
+    if (spread(cooks) > 1)
+        return QStringLiteral("cook duties differ by %1").arg(spread(cooks));
+    if (spread(duties) > 1)
+        return QStringLiteral("duties differ by %1").arg(spread(duties));
+    return {};
+}
+
+/// Whether the meals after \a sofar can be completed fairly: tried pair by pair.
+bool completesFairly(Outing& sofar, int scouts, int meals)
+{
+    if (sofar.cooks.size() == meals)
+        return brokenRule(sofar, scouts).isEmpty();
+    for (int cook = 0; cook < scouts; ++cook) {
+        for (int cleanup = 0; cleanup < scouts; ++cleanup) {
+            sofar.cooks.append(cook);
+            sofar.cleanups.append(cleanup);
+            // Prune on the rules of a single meal; the totals are checked at the end.
+            const bool fair =
+                (cook != cleanup &&
+                 (sofar.cleanups.size() < 2 ||
+                  sofar.cleanups.last() != sofar.cleanups[sofar.cleanups.size() - 2]) &&
+                 completesFairly(sofar, scouts, meals));
+            sofar.cooks.removeLast();
+            sofar.cleanups.removeLast();
+            if (fair)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -322,6 +381,183 @@ private slots:
         const double expected = 1.0 / (scouts * scouts);
         QVERIFY2(qAbs(share - expected) < 0.025,
                  qPrintable(QStringLiteral("share %1, expected %2").arg(share).arg(expected)));
+    }
+
+    void fairDutiesKeepTheRules_data()
+    {
+        QTest::addColumn<int>("scouts");
+        for (int scouts = 1; scouts <= 12; ++scouts)
+            QTest::addRow("%d scouts", scouts) << scouts;
+    }
+    void fairDutiesKeepTheRules()
+    {
+        // Every outing of 1 to 21 meals, many seeded runs each: every draw
+        // succeeds and the whole outing keeps every rule.
+        QFETCH(int, scouts);
+        std::uint64_t seed = 7 + std::uint64_t(scouts) * 1000003;
+        ReseedingRandom random([&seed] { return seed += 104729; });
+        for (int meals = 1; meals <= 21; ++meals) {
+            for (int run = 0; run < 25; ++run) {
+                FairDuties duties(scouts, meals);
+                Outing outing;
+                for (int m = 0; m < meals; ++m) {
+                    const FairDuties::Pair pair = duties.next(random);
+                    outing.cooks.append(pair.cook);
+                    outing.cleanups.append(pair.cleanup);
+                }
+                const QString broken = brokenRule(outing, scouts);
+                QVERIFY2(
+                    broken.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("%1 meals, run %2: %3").arg(meals).arg(run).arg(broken)));
+            }
+        }
+    }
+
+    void fairDutiesAllowExactlyThePairsAnExhaustiveSearchCompletes_data()
+    {
+        QTest::addColumn<int>("scouts");
+        QTest::addColumn<int>("meals");
+        QTest::newRow("2 scouts, 6 meals") << 2 << 6;
+        QTest::newRow("3 scouts, 5 meals") << 3 << 5;
+        QTest::newRow("3 scouts, 6 meals") << 3 << 6;
+        QTest::newRow("4 scouts, 4 meals") << 4 << 4;
+        QTest::newRow("5 scouts, 3 meals") << 5 << 3;
+    }
+    void fairDutiesAllowExactlyThePairsAnExhaustiveSearchCompletes()
+    {
+        // The decision is worked out without walking the meals left; here every
+        // pair of every step of a few outings is checked against a walk that tries them all.
+        QFETCH(int, scouts);
+        QFETCH(int, meals);
+        std::uint64_t seed = 99;
+        ReseedingRandom random([&seed] { return seed += 7; });
+        for (int run = 0; run < 3; ++run) {
+            FairDuties duties(scouts, meals);
+            Outing outing;
+            for (int m = 0; m < meals; ++m) {
+                for (int cook = 0; cook < scouts; ++cook) {
+                    for (int cleanup = 0; cleanup < scouts; ++cleanup) {
+                        Outing tried = outing;
+                        tried.cooks.append(cook);
+                        tried.cleanups.append(cleanup);
+                        const bool completes = cook != cleanup &&
+                                               (m == 0 || cleanup != outing.cleanups.last()) &&
+                                               completesFairly(tried, scouts, meals);
+                        QVERIFY2(duties.allows(cook, cleanup) == completes,
+                                 qPrintable(QStringLiteral("meal %1, cook %2, cleanup %3")
+                                                .arg(m)
+                                                .arg(cook)
+                                                .arg(cleanup)));
+                    }
+                }
+                const FairDuties::Pair pair = duties.next(random);
+                outing.cooks.append(pair.cook);
+                outing.cleanups.append(pair.cleanup);
+            }
+        }
+    }
+
+    void fairDutiesMakeEveryScoutFirstCookEquallyOften()
+    {
+        // A week of three meals with four scouts, composed as the wizard does.
+        FixedRosterInputs in;
+        std::fill(std::begin(in.days), std::end(in.days), true);
+        std::fill(std::begin(in.meals), std::end(in.meals), true);
+        in.patrol = {QStringLiteral("Alex"), QStringLiteral("Jordan"), QStringLiteral("Kim"),
+                     QStringLiteral("Sam")};
+        for (auto& list : in.candidates)
+            list = {QStringLiteral("Stew")};
+        std::uint64_t seed = 424242;
+        ReseedingRandom random([&seed] { return seed += 6007; });
+        const int runs = 2000;
+        QMap<QString, int> firstCooks;
+        QTextDocument text;
+        RosterDocument document(&text);
+        for (int run = 0; run < runs; ++run) {
+            RosterComposition(random, RosterComposition::Duties::Fair).compose(in, document);
+            ++firstCooks[text.findBlockByNumber(5).text()];
+        }
+        // Binomial with p = 1/4 over 2000 runs: a standard deviation below one
+        // point; the tolerance of 4 points is more than four of them, and far
+        // from the 1/16 of the first scout without the option.
+        QCOMPARE(firstCooks.size(), 4);
+        for (auto it = firstCooks.begin(); it != firstCooks.end(); ++it) {
+            const double share = double(it.value()) / runs;
+            QVERIFY2(qAbs(share - 0.25) < 0.04,
+                     qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(share)));
+        }
+    }
+
+    void fairDutiesLeaveTheLinesAndTheMenuDraws()
+    {
+        // The worked example with the option on: the same lines and styles,
+        // only the names differ; one draw per meal for its pair, the menu's as before.
+        FixedRosterInputs in = workedExample();
+        ScriptedRandom random;
+        random.draws = std::deque<int>(8, 0);
+        QTextDocument text;
+        RosterDocument document(&text);
+        RosterComposition(random, RosterComposition::Duties::Fair).compose(in, document);
+        const QStringList lines = linesOf(text);
+        QCOMPARE(lines.size(), 45);
+        QCOMPARE(lines.mid(0, 5),
+                 (QStringList{line(B, "Trail Patrol Roster"), line(B, ""), line(B, ""),
+                              line(B, "Sunday"), line(P, "[Breakfast]")}));
+        QCOMPARE(lines.mid(22), (QStringList{line(U, "Meals"),
+                                             line(U, ""),
+                                             line(B, "Sunday"),
+                                             line(P, "[Breakfast]"),
+                                             line(P, "Pancakes"),
+                                             line(P, ""),
+                                             line(P, "[Dinner]"),
+                                             line(P, "Chili"),
+                                             line(P, ""),
+                                             line(B, "Monday"),
+                                             line(P, "[Breakfast]"),
+                                             line(P, "Pancakes"),
+                                             line(P, ""),
+                                             line(P, "[Dinner]"),
+                                             line(P, "Chili"),
+                                             line(P, ""),
+                                             line(P, ""),
+                                             line(U, "Snacks"),
+                                             line(P, "Trail mix"),
+                                             line(P, ""),
+                                             line(U, "Drinks"),
+                                             line(P, "Water"),
+                                             line(P, "Cocoa")}));
+        // Two scouts, four meals: the cleanups alternate and each cooks twice.
+        QStringList duties;
+        for (const QString& l : lines)
+            if (l.startsWith(QStringLiteral("P|Cook: ")) ||
+                l.startsWith(QStringLiteral("P|Cleanup: ")))
+                duties.append(l.mid(2));
+        QCOMPARE(duties.size(), 8);
+        for (int m = 0; m < 4; ++m)
+            QCOMPARE(duties[2 * m].section(u' ', 1),
+                     duties[2 * m + 1] == QStringLiteral("Cleanup: Alex") ? QStringLiteral("Jordan")
+                                                                          : QStringLiteral("Alex"));
+        QVERIFY(duties[1] != duties[3] && duties[3] != duties[5] && duties[5] != duties[7]);
+        QCOMPARE(random.reseeds, 8);
+        QCOMPARE(random.counts.mid(4), QList<int>({1, 2, 1, 2}));
+    }
+
+    void fairDutiesWithAnEmptyPatrolFailAsBefore()
+    {
+        FixedRosterInputs in;
+        in.days[2] = true;
+        in.meals[0] = true;
+        ReseedingRandom random;
+        QTextDocument text;
+        RosterDocument document(&text);
+        try {
+            RosterComposition(random, RosterComposition::Duties::Fair).compose(in, document);
+            QFAIL("the composition did not fail");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.message(), QStringLiteral("List index out of bounds (0)"));
+        }
+        QCOMPARE(linesOf(text).last(), line(P, "[Breakfast]"));
     }
 
     void clockSeedsAreNeverEqual()

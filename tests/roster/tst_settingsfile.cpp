@@ -1,4 +1,5 @@
 #include "common/core/failure.h"
+#include "roster/core/patrolstore.h"
 #include "roster/core/settingsfile.h"
 #include "tests/support/filecontents.h"
 
@@ -18,6 +19,32 @@ SettingsFile::Saved sample(QSize screen, bool visible, bool showWelcome)
     values.visible = visible;
     values.showWelcome = showWelcome;
     return values;
+}
+
+/// Names of every kind of character a list can hold.
+QStringList unusualNames()
+{
+    return {QStringLiteral("Zoë Ångström"),
+            QStringLiteral("王小明"),
+            QStringLiteral("Campfire 🏕️ Chili"),
+            QStringLiteral("tab\there, line\nbreak"),
+            QString(),
+            QStringLiteral("  spaced  "),
+            QString(QChar(0)) + QStringLiteral("nul"),
+            QString(QChar(0xD800)) + QStringLiteral("lone surrogate"),
+            QStringLiteral("\u202Eright to left"),
+            QStringLiteral("[TForm3]\nJvCheckBox1_Checked=False")};
+}
+
+PatrolStore::Contents rememberedContents()
+{
+    PatrolStore::Contents contents;
+    contents.fairDuties = true;
+    contents.rememberPatrol = true;
+    contents.patrol = unusualNames();
+    contents.candidates[0] = {QStringLiteral("Pancakes"), QStringLiteral("Pancakes")};
+    contents.candidates[2] = unusualNames().mid(2, 3);
+    return contents;
 }
 
 } // namespace
@@ -148,6 +175,87 @@ private slots:
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(fileContents(path), before);
+    }
+
+    void aFileTooLargeToReadIsMovedAsideAndReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.ini"));
+        QByteArray huge("[TForm3]\nJvCheckBox1_Checked=False\n[Other]\n");
+        while (huge.size() <= SettingsFile::kMaxFileSize)
+            huge += "Padding=" + QByteArray(1000, 'x') + '\n';
+        writeFileContents(path, huge);
+        const SettingsFile file(path);
+        QVERIFY(!file.restore()->showWelcome.has_value()); // too large: defaults
+        file.save(sample(QSize(1024, 768), true, true));
+        QCOMPARE(fileContents(file.backupPath()), huge);
+        QCOMPARE(file.backupPath(), dir.filePath(QStringLiteral("roster.ini.bak")));
+        QVERIFY(fileContents(path).startsWith("[TForm3]\nFormVersion=0\nFlags=0\n"));
+        QVERIFY(fileContents(path).endsWith("\nVisible=1\nJvCheckBox1_Checked=True\n"));
+        // The next save reads the sound file and leaves the copy alone.
+        file.save(sample(QSize(1024, 768), false, false));
+        QCOMPARE(file.restore()->showWelcome, std::optional<bool>(false));
+        QCOMPARE(fileContents(file.backupPath()), huge);
+    }
+
+    void patrolStoreKeepsNamesExactly()
+    {
+        QTemporaryDir dir;
+        const PatrolStore store =
+            PatrolStore::besideSettings(dir.filePath(QStringLiteral("roster.ini")));
+        QCOMPARE(store.path(), dir.filePath(QStringLiteral("roster-patrol.dat")));
+        QCOMPARE(store.load(), PatrolStore::Contents()); // no file yet
+        store.save(rememberedContents());
+        const PatrolStore::Contents read = store.load();
+        QCOMPARE(read.patrol, unusualNames());
+        QCOMPARE(read, rememberedContents());
+        store.save({});
+        QCOMPARE(store.load(), PatrolStore::Contents());
+    }
+
+    void damagedPatrolStoreReadsAsDefaults_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("at"); // from the end when negative
+        enum { Cut, Flip, Append };
+        QTest::newRow("empty") << int(Cut) << 0;
+        QTest::newRow("cut in the magic line") << int(Cut) << 5;
+        QTest::newRow("cut in the names") << int(Cut) << 200;
+        QTest::newRow("cut before the hash") << int(Cut) << -10;
+        QTest::newRow("a name's byte changed") << int(Flip) << 150;
+        QTest::newRow("the magic changed") << int(Flip) << 0;
+        QTest::newRow("the length of the contents changed") << int(Flip) << 22;
+        QTest::newRow("a hash byte changed") << int(Flip) << -1;
+        QTest::newRow("bytes after the end") << int(Append) << 0;
+    }
+    void damagedPatrolStoreReadsAsDefaults()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, at);
+        QTemporaryDir dir;
+        const PatrolStore store(dir.filePath(QStringLiteral("roster-patrol.dat")));
+        store.save(rememberedContents());
+        QByteArray bytes = fileContents(store.path());
+        const qsizetype where = at < 0 ? bytes.size() + at : at;
+        if (damage == 0)
+            bytes.truncate(where);
+        else if (damage == 1)
+            bytes[where] = char(bytes[where] ^ 0x40);
+        else
+            bytes += "more";
+        writeFileContents(store.path(), bytes);
+        QCOMPARE(store.load(), PatrolStore::Contents());
+    }
+
+    void patrolStoreThatIsNoFileReadsAsDefaults()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("roster-patrol.dat"))));
+        QCOMPARE(PatrolStore(dir.filePath(QStringLiteral("roster-patrol.dat"))).load(),
+                 PatrolStore::Contents());
+        QCOMPARE(PatrolStore(QStringLiteral("/dev/zero")).load(), PatrolStore::Contents());
+        QVERIFY_THROWS_EXCEPTION(
+            Failure, PatrolStore(dir.filePath(QStringLiteral("roster-patrol.dat"))).save({}));
     }
 
     void aTargetThatIsAFolderFails()

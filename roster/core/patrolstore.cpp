@@ -1,0 +1,97 @@
+#include "roster/core/patrolstore.h"
+
+#include "common/core/failure.h"
+#include "common/core/savefile.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace {
+
+// The file: a magic line, then in a data stream the format number, the
+// contents as bytes and their SHA-256, so that damage anywhere is noticed
+// before anything is taken from it.
+constexpr char kMagic[] = "Patrolia patrol\n";
+constexpr quint32 kFormat = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+
+QByteArray hashOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+PatrolStore PatrolStore::besideSettings(const QString& settingsPath)
+{
+    return PatrolStore(QFileInfo(settingsPath).dir().filePath(QLatin1String(kFileName)));
+}
+
+PatrolStore::PatrolStore(QString path) : m_path(std::move(path)) {}
+
+PatrolStore::Contents PatrolStore::load() const
+{
+    // Anything but a regular file (a pipe, a device) is not opened at all.
+    const QFileInfo info(m_path);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        return {};
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    const qsizetype magicSize = qsizetype(sizeof kMagic - 1);
+    if (bytes.size() > kMaxFileSize || !bytes.startsWith(kMagic))
+        return {};
+
+    QDataStream outer(bytes.sliced(magicSize));
+    outer.setVersion(kStreamVersion);
+    quint32 format = 0;
+    QByteArray payload, hash;
+    outer >> format >> payload >> hash;
+    if (outer.status() != QDataStream::Ok || !outer.atEnd() || format != kFormat ||
+        hash != hashOf(payload))
+        return {};
+
+    Contents contents;
+    QDataStream inner(payload);
+    inner.setVersion(kStreamVersion);
+    inner >> contents.fairDuties >> contents.rememberPatrol >> contents.patrol;
+    for (QStringList& list : contents.candidates)
+        inner >> list;
+    if (inner.status() != QDataStream::Ok || !inner.atEnd())
+        return {};
+    return contents;
+}
+
+void PatrolStore::save(const Contents& contents) const
+{
+    const QString unableToWrite =
+        QStringLiteral("Unable to write to %1").arg(QLatin1String(kFileName));
+    QByteArray payload;
+    {
+        QDataStream inner(&payload, QIODevice::WriteOnly);
+        inner.setVersion(kStreamVersion);
+        inner << contents.fairDuties << contents.rememberPatrol << contents.patrol;
+        for (const QStringList& list : contents.candidates)
+            inner << list;
+    }
+    QByteArray framed;
+    {
+        QDataStream outer(&framed, QIODevice::WriteOnly);
+        outer.setVersion(kStreamVersion);
+        outer << kFormat << payload << hashOf(payload);
+    }
+    const QByteArray bytes = QByteArray(kMagic) + framed;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    try {
+        saveFile(
+            m_path, [&](QIODevice& device) { return device.write(bytes) == bytes.size(); },
+            unableToWrite);
+    } catch (const Failure&) {
+        throw Failure(unableToWrite);
+    }
+}
