@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -52,6 +54,10 @@ public:
     {
         m_document->setDocumentMargin(0);
         keepPointSizes(*m_document);
+        // Keep each line's shaped glyphs after the layout, so drawing the pages
+        // does not shape the whole document a second time.
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
         m_document->documentLayout()->setPaintDevice(&m_device);
         m_document->setTextWidth(width);
         // The layout runs lazily; asking for the size completes it.
@@ -99,9 +105,22 @@ public:
         return {-1, used};
     }
 
-    /// Draws the lines from \a top to \a top + \a height with their top-left at \a origin.
-    void draw(QPainter& painter, const QPointF& origin, double top, double height) const
+    /// Draws the lines from \a top to \a top + \a height with their top-left at
+    /// \a origin onto \a sheet, the text in the glyphs the layout shaped.
+    void draw(PageRecording& sheet, const QPointF& origin, int start, double top,
+              double height) const
     {
+        const std::multimap<double, QGlyphRun> glyphs = glyphsBetween(start, top + height);
+        sheet.setGlyphSource([&glyphs](const QPointF& baseline) {
+            // Items of one line start apart by at least a glyph's advance.
+            for (auto it = glyphs.lower_bound(baseline.y() - 0.01);
+                 it != glyphs.end() && it->first <= baseline.y() + 0.01; ++it) {
+                if (std::abs(it->second.positions().front().x() - baseline.x()) < 0.01)
+                    return it->second;
+            }
+            return QGlyphRun();
+        });
+        QPainter painter(&sheet);
         painter.save();
         painter.translate(origin.x(), origin.y() - top);
         QAbstractTextDocumentLayout::PaintContext context;
@@ -110,9 +129,36 @@ public:
         context.clip = QRectF(0, top + 0.01, m_width, std::max(height - 0.02, 0.01));
         m_document->documentLayout()->draw(&painter, context);
         painter.restore();
+        painter.end();
+        sheet.setGlyphSource({});
     }
 
 private:
+    /// The shaped glyph runs of the blocks from the one holding character \a start
+    /// down to \a bottom, in document coordinates, by the baseline of their first glyph.
+    std::multimap<double, QGlyphRun> glyphsBetween(int start, double bottom) const
+    {
+        std::multimap<double, QGlyphRun> runs;
+        for (QTextBlock block = m_document->findBlock(start); block.isValid();
+             block = block.next()) {
+            if (block.layout()->position().y() > bottom)
+                break;
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                for (QGlyphRun run : lines->lineAt(i).glyphRuns()) {
+                    if (run.isEmpty())
+                        continue;
+                    QList<QPointF> places = run.positions();
+                    for (QPointF& place : places)
+                        place += lines->position();
+                    run.setPositions(places);
+                    runs.emplace(places.front().y(), run);
+                }
+            }
+        }
+        return runs;
+    }
+
     std::unique_ptr<QTextDocument> m_document;
     PageRecording m_device;
     PageMetrics m_metrics;
@@ -166,10 +212,7 @@ PageLayout::Result PageLayout::paginate(const QTextDocument& document, const TTe
         if (!flowed || !flowed->fits(metrics, body.width()))
             flowed = std::make_unique<FlowedDocument>(document, metrics, body.width());
         const auto [next, used] = flowed->pageEnd(start, body.height());
-        {
-            QPainter painter(sheet.get());
-            flowed->draw(painter, body.topLeft(), flowed->lineTop(start), used);
-        }
+        flowed->draw(*sheet, body.topLeft(), start, flowed->lineTop(start), used);
         result.pages.push_back(std::move(sheet));
         result.pageStarts.append(start);
         if (next < 0 || next >= flowed->textLength() || next <= start)

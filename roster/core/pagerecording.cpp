@@ -79,11 +79,31 @@ public:
                                                  : font.pointSizeF() * m_page.m_metrics.dpiY / 72.0;
         text.pixelSize = size * std::abs(transform().m22());
         text.color = painter()->pen().color();
+        if (m_page.m_glyphSource && transform().type() <= QTransform::TxTranslate)
+            text.glyphs = laidOutGlyphs(position, text);
         m_page.m_commands.push_back(std::move(text));
     }
 
 private:
     QTransform transform() const { return painter()->combinedTransform(); }
+
+    /// The source's glyphs for \a text drawn at \a position, moved to start
+    /// from it, undecorated (decorations arrive as fills of their own).
+    QGlyphRun laidOutGlyphs(const QPointF& position, const Text& text) const
+    {
+        QGlyphRun run = m_page.m_glyphSource(position);
+        // More glyphs than characters would be a run wider than the item: shape anew.
+        if (run.isEmpty() || run.glyphIndexes().size() > text.text.size())
+            return QGlyphRun();
+        QList<QPointF> places = run.positions();
+        for (QPointF& place : places)
+            place -= position;
+        run.setPositions(places);
+        run.setUnderline(false);
+        run.setOverline(false);
+        run.setStrikeOut(false);
+        return run;
+    }
 
     PageRecording& m_page;
 };
@@ -164,6 +184,11 @@ void PageRecording::play(QPainter& painter, const QRectF& visible) const
         if (!visible.isNull() && !reach(command, m_metrics.sheetDots.width()).intersects(visible))
             continue;
         if (const auto* text = std::get_if<Text>(&command)) {
+            if (!text->glyphs.isEmpty()) {
+                painter.setPen(text->color);
+                painter.drawGlyphRun(text->baseline, text->glyphs);
+                continue;
+            }
             QFont font = text->font;
             font.setPointSizeF(std::max(text->pixelSize, 0.01) * 72.0 / targetDpi);
             painter.setFont(font);

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -35,6 +37,10 @@ public:
         bool underline = false; ///< what the font carried: for readers of the recording
         bool strikeOut = false;
         QColor color;
+        /// The glyphs as the layout shaped and placed them, relative to the
+        /// baseline point, so playback need not shape the text again; empty
+        /// when the text is shaped on playback.
+        QGlyphRun glyphs;
     };
     /// An area filled with a brush (rectangles, underlines, shapes).
     struct Fill {
@@ -52,6 +58,9 @@ public:
         QImage image;
     };
     using Command = std::variant<Text, Fill, Stroke, Bitmap>;
+    /// The laid-out glyphs of the text item drawn from \a baseline (the painter's
+    /// coordinates); an empty run when unknown.
+    using GlyphSource = std::function<QGlyphRun(const QPointF& baseline)>;
 
     explicit PageRecording(const PageMetrics& metrics);
     ~PageRecording() override;
@@ -75,6 +84,10 @@ public:
     /// painter whose units are dots of a device with \a dpiX x \a dpiY dots per inch.
     void playAtRealSize(QPainter& painter, double dpiX, double dpiY) const;
 
+    /// While set, text drawn onto this recording takes its glyphs from \a source
+    /// (a painter's translation only); an empty source ends that.
+    void setGlyphSource(GlyphSource source) { m_glyphSource = std::move(source); }
+
     QPaintEngine* paintEngine() const override;
 
 protected:
@@ -85,5 +98,6 @@ private:
     friend class Engine;
     PageMetrics m_metrics;
     std::vector<Command> m_commands;
+    GlyphSource m_glyphSource;
     std::unique_ptr<Engine> m_engine;
 };

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -239,6 +240,64 @@ private slots:
         QVERIFY(meals->underline);
         const double screenDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
         QCOMPARE(meals->pixelSize, 13 * 72.0 / screenDpi * 300 / 72.0);
+    }
+
+    void textKeepsTheGlyphsTheLayoutShaped_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("screen") << 96.0;
+        QTest::newRow("printer") << 300.0;
+    }
+
+    void textKeepsTheGlyphsTheLayoutShaped()
+    {
+        // Kerning pairs in plain, bold, italic and underlined runs, and a line that wraps.
+        QTextDocument document;
+        RosterDocument roster(&document);
+        const RosterDocument::Style styles[] = {RosterDocument::Style{}, RosterDocument::Bold,
+                                                RosterDocument::Italic, RosterDocument::Underline};
+        for (const RosterDocument::Style style : styles) {
+            roster.setStyle(style);
+            roster.appendLine(QStringLiteral("AVATAR Wave To Yvonne: LT, VA, P.J. AWAY"));
+        }
+        roster.setStyle(RosterDocument::Style{});
+        roster.appendLine(QStringLiteral("Tea, Water and Yoghurt ").repeated(12));
+        QFETCH(double, dpi);
+        const PageLayout::Result result = layOut(document, PageMetrics::letterAt(dpi));
+        const PageRecording& page = *result.pages[0];
+        int kept = 0;
+        for (const PageRecording::Text* text : textsOf(page)) {
+            if (text->glyphs.isEmpty())
+                continue;
+            ++kept;
+            // The same glyphs, at the same places, as the text shaped anew in its
+            // font on the page: what playback would otherwise draw.
+            QFont font = text->font;
+            font.setPointSizeF(text->pixelSize * 72.0 / dpi);
+            QTextLayout shaped(text->text, font, const_cast<PageRecording*>(&page));
+            shaped.beginLayout();
+            shaped.createLine();
+            shaped.endLayout();
+            const QList<QGlyphRun> runs = shaped.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(text->glyphs.glyphIndexes(), runs[0].glyphIndexes());
+            const QList<QPointF> places = text->glyphs.positions();
+            const QList<QPointF> anew = runs[0].positions();
+            const double ascent = anew[0].y();
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                QVERIFY2(std::abs(places[i].x() - anew[i].x()) < 0.01 &&
+                             std::abs(places[i].y() - (anew[i].y() - ascent)) < 0.01,
+                         qPrintable(QStringLiteral("%1: glyph %2 at %3, shaped anew at %4")
+                                        .arg(text->text)
+                                        .arg(i)
+                                        .arg(places[i].x())
+                                        .arg(anew[i].x())));
+            }
+            QVERIFY(!text->glyphs.underline());
+        }
+        // Every body line, the credit line aside (drawn by itself, shaped on playback).
+        QCOMPARE(kept, textsOf(page).size() - 1);
+        QVERIFY(kept >= 6);
     }
 
     void longLinesWrapToTheBodyWidth()
