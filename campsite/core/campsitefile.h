@@ -22,8 +22,9 @@ QString defaultSuffix();
 /// <reason>" or with "Stream write error".
 void save(const QString& fileName, const QList<const CampsiteObject*>& objects);
 
-/// The whole content of \a fileName; fails with "<full path> can not be read"
-/// when the file cannot be opened or read.
+/// The content of \a fileName, as long as the file was when it was opened;
+/// fails with "<full path> can not be read" when it is no regular file (a
+/// named pipe, a device, a folder) or cannot be opened or read.
 QByteArray readContents(const QString& fileName);
 
 /// Reads the objects of \a contents, the content of \a fileName, into

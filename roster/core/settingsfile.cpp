@@ -1,6 +1,7 @@
 #include "roster/core/settingsfile.h"
 
 #include "common/core/failure.h"
+#include "common/core/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,8 @@ Load load(const QString& path, CSimpleIniA& ini)
     QFile file(path);
     if (!file.exists())
         return Load::Missing;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > SettingsFile::kMaxFileSize)
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly) ||
+        file.size() > SettingsFile::kMaxFileSize)
         return Load::Unreadable;
     const QByteArray bytes = file.read(SettingsFile::kMaxFileSize + 1);
     if (bytes.size() > SettingsFile::kMaxFileSize)
