@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TDsn8Register;
 class TDsnStage;
 
@@ -19,8 +21,14 @@ public:
     /// Replaces the layout area's objects with those of \a fileName. Design
     /// mode is off while reading and comes back on after a successful read.
     /// A file that cannot be opened leaves the layout area as it was; a broken
-    /// one leaves the objects read before the break.
+    /// one leaves the objects read before the break. A read that takes long
+    /// shows its progress in a dialog whose Cancel leaves everything as it was.
     void Load(const QString& fileName);
+
+    /// Told how many of the file's bytes have been read; answers whether to go on.
+    using Progress = std::function<bool(qsizetype bytesRead, qsizetype bytesTotal)>;
+    /// Load with \a progress in place of the progress dialog.
+    void Load(const QString& fileName, const Progress& progress);
 
     /// Puts the selected objects, in selection order, on the clipboard; does
     /// nothing when the selection is empty.

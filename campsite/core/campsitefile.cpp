@@ -53,10 +53,11 @@ QByteArray readContents(const QString& fileName)
     return contents;
 }
 
-void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target)
+void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
+                 const CampsiteStream::Proceed& proceed)
 {
     try {
-        CampsiteStream::read(contents, target, CampsiteStream::Mode::File);
+        CampsiteStream::read(contents, target, CampsiteStream::Mode::File, proceed);
     } catch (const ObjectStreamError&) {
         throw Failure(cannotReadMessage(fileName));
     }

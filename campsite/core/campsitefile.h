@@ -2,6 +2,7 @@
 
 #include "campsite/core/campsiteobject.h"
 #include "campsite/core/campsitereadtarget.h"
+#include "campsite/core/campsitestream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,7 +32,10 @@ QByteArray readContents(const QString& fileName);
 /// \a target, skipping what a file may hold beyond images and labels. Bytes
 /// after the closing 0x00 are ignored. Any failure of the stream fails with
 /// "<full path> can not be read"; the objects read before it stay with \a target.
-void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target);
+/// \a proceed hears how far the reading has come and may cancel it
+/// (CampsiteStream::ReadCancelled).
+void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
+                 const CampsiteStream::Proceed& proceed = {});
 
 /// The failure text for a file that cannot be read: its full path and " can not be read".
 QString cannotReadMessage(const QString& fileName);

@@ -210,7 +210,7 @@ void write(ObjectStreamWriter& writer, const QList<const CampsiteObject*>& objec
     writer.writeEndOfList();
 }
 
-qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode)
+qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode, const Proceed& proceed)
 {
     ObjectStreamReader reader(stream);
     ObjectRecordReader records(reader, mode);
@@ -218,6 +218,8 @@ qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode)
         reader.readSignature();
         if (std::optional<CampsiteObject> object = records.read(target))
             target.addReadObject(std::move(*object));
+        if (proceed && !proceed(reader.position()))
+            throw ReadCancelled();
     }
     reader.readEndOfList();
     return reader.position();

@@ -7,6 +7,7 @@
 #include "campsite/dsnbutton.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
+#include "campsite/layouttransfer.h"
 #include "common/errorreport.h"
 #include "tests/support/readlayout.h"
 #include "tests/support/scripteddialogs.h"
@@ -157,6 +158,22 @@ private slots:
         empty.close();
         QCOMPARE(open(empty.fileName()), empty.fileName() + " can not be read.");
         QVERIFY(designer->objects().isEmpty());
+    }
+
+    void cancelledOpenLeavesTheLayoutAsItWas()
+    {
+        designMode(true);
+        place(form->DsnButton1, {100, 100}, {148, 140});
+        QList<qsizetype> heard;
+        const QString fileName = fixturePath("campsite.gnd");
+        LayoutTransfer(*designer, *stage).Load(fileName, [&](qsizetype read, qsizetype total) {
+            heard.append(read);
+            return read < total / 2;
+        });
+        QVERIFY(!heard.isEmpty()); // cancelled after an object, before the end
+        QCOMPARE(names(designer->objects()), QStringList{"Image1"});
+        QVERIFY(designer->isDesignMode());
+        QCOMPARE(dialogs->messages.size(), 0);
     }
 
     void reportsASaveThatFails()
