@@ -270,6 +270,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The files for measuring the real window (bench/campsite/openwindow.sh).
+    if (argc == 3 && std::string(argv[1]) == "--write-many-pictures") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) &&
+                       file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) > 0
+                   ? 0
+                   : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--write-tents") {
+        const QList<CampsiteObject> objects = BenchCampsite::objects();
+        CampsiteFile::save(QString::fromLocal8Bit(argv[2]), BenchCampsite::pointers(objects));
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--read-file")
         return reportPeakMemory(readFile(argv[2]));
     QApplication application(argc, argv);
