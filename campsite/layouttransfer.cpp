@@ -106,7 +106,7 @@ void LayoutTransfer::Load(const QString& fileName, const Progress& progress)
 {
     const bool wasDesigning = m_designer.isDesignMode();
     m_designer.setDesignMode(false);
-    const QByteArray contents = CampsiteFile::readContents(fileName);
+    QByteArray contents = CampsiteFile::readContents(fileName);
     // The whole file is read before the layout area is cleared, so that a
     // cancelled read leaves it as it was. Objects are named as they will be
     // once the area's own objects are gone.
@@ -129,6 +129,9 @@ void LayoutTransfer::Load(const QString& fileName, const Progress& progress)
     } catch (const Failure&) {
         failure = std::current_exception(); // the objects read before the break stay
     }
+    // What only the reading needed goes before the area files the objects' names.
+    contents = QByteArray();
+    names = NameRegistry();
     m_designer.destroyAllObjects();
     for (auto& object : read)
         m_designer.addReadInObject(std::move(object));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,38 @@ qsizetype pieceLength(const QString& caption, qsizetype at)
     return length;
 }
 
+// The widths of a long caption's pieces as the sums of their characters'
+// advances in one font: shaping megabytes of text takes seconds, and the
+// kerning it would add between characters is not what anyone sees of a label
+// thousands of characters long.
+class PieceWidths {
+public:
+    explicit PieceWidths(const QFont& font) : m_metrics(font), m_basic(0x10000, -1) {}
+
+    qreal of(QStringView piece)
+    {
+        qreal width = 0;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const char16_t unit = piece[i].unicode();
+            if (QChar::isHighSurrogate(unit) && i + 1 < piece.size() &&
+                piece[i + 1].isLowSurrogate()) {
+                width += m_metrics.horizontalAdvance(piece.sliced(i, 2).toString());
+                ++i;
+                continue;
+            }
+            qreal& advance = m_basic[unit];
+            if (advance < 0)
+                advance = m_metrics.horizontalAdvance(QChar(unit));
+            width += advance;
+        }
+        return width;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::vector<qreal> m_basic; ///< by UTF-16 unit; negative until measured
+};
+
 } // namespace
 
 QRect StoredRect::clamped() const
@@ -38,11 +71,11 @@ QSize captionSize(const QString& caption, const QFont& font)
     const QFontMetrics metrics(font);
     if (caption.size() <= kCaptionPiece)
         return {metrics.horizontalAdvance(caption), metrics.height()};
-    const QFontMetricsF pieces(font);
+    PieceWidths widths(font);
     qreal width = 0;
     for (qsizetype at = 0; at < caption.size() && width < kCoordinateLimit;) {
         const qsizetype length = pieceLength(caption, at);
-        width += pieces.horizontalAdvance(QStringView(caption).sliced(at, length).toString());
+        width += widths.of(QStringView(caption).sliced(at, length));
         at += length;
     }
     return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), metrics.height()};
@@ -57,14 +90,14 @@ CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal 
 {
     if (caption.size() <= kCaptionPiece)
         return {0, caption};
-    const QFontMetricsF pieces(font);
+    PieceWidths widths(font);
     CaptionPart part;
     qreal x = 0;
     bool begun = false;
     for (qsizetype at = 0; at < caption.size() && x < to;) {
         const qsizetype length = pieceLength(caption, at);
-        const QString piece = QStringView(caption).sliced(at, length).toString();
-        const qreal width = pieces.horizontalAdvance(piece);
+        const QStringView piece = QStringView(caption).sliced(at, length);
+        const qreal width = widths.of(piece);
         if (x + width > from) {
             if (!begun)
                 part.x = x;

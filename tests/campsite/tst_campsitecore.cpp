@@ -329,7 +329,8 @@ private slots:
         const QString word = QStringLiteral("wwwwwww ");
         const QString caption = word.repeated(250000); // two million characters
         const qreal whole = metrics.horizontalAdvance(word) * 250000;
-        QVERIFY(qAbs(captionSize(caption, font).width() - whole) <= 1 + whole / 100000);
+        // Measured by its characters' advances: within a per cent of the shaped width.
+        QVERIFY(qAbs(captionSize(caption, font).width() - whole) <= 1 + whole / 100);
         QCOMPARE(captionSize(caption, font).height(), QFontMetrics(font).height());
         // Only what lies over 600 pixels in the middle is shaped and drawn.
         const qreal from = whole / 2, to = whole / 2 + 600;
