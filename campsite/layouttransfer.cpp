@@ -54,19 +54,25 @@ public:
           m_total(std::max<qsizetype>(total, 1))
     {
         m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
+        m_dialog.setMinimumDuration(250); // once the read has taken half a second
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
         m_dialog.setValue(0);
         m_clock.start();
     }
 
+    /// The clock is looked at after every so many bytes, not after every object.
+    static constexpr qsizetype kLookEvery = 64 * 1024;
+
     bool proceed(qsizetype bytesRead)
     {
         // A few updates a second; each lets the dialog show itself and hear Cancel.
-        if (m_clock.elapsed() >= m_nextUpdate) {
-            m_nextUpdate = m_clock.elapsed() + 50;
-            m_dialog.setValue(int(kSteps * bytesRead / m_total));
+        if (bytesRead >= m_nextLook) {
+            m_nextLook = bytesRead + kLookEvery;
+            if (m_clock.elapsed() >= m_nextUpdate) {
+                m_nextUpdate = m_clock.elapsed() + 50;
+                m_dialog.setValue(int(kSteps * bytesRead / m_total));
+            }
         }
         return !m_dialog.wasCanceled();
     }
@@ -77,6 +83,7 @@ private:
     qsizetype m_total;
     QElapsedTimer m_clock;
     qint64 m_nextUpdate = 0;
+    qsizetype m_nextLook = 0;
 };
 
 QList<const CampsiteObject*> constant(const QList<CampsiteObject*>& objects)
@@ -94,10 +101,20 @@ void LayoutTransfer::Save(const QString& fileName)
 
 void LayoutTransfer::Load(const QString& fileName)
 {
+    // Most files are read before a dialog would be worth making.
+    QElapsedTimer clock;
+    clock.start();
     std::optional<ReadProgressDialog> progress;
+    qsizetype nextLook = 0;
     Load(fileName, [&](qsizetype bytesRead, qsizetype bytesTotal) {
-        if (!progress)
+        if (!progress) {
+            if (bytesRead < nextLook)
+                return true;
+            nextLook = bytesRead + ReadProgressDialog::kLookEvery;
+            if (clock.elapsed() < 250)
+                return true;
             progress.emplace(m_stage.window(), bytesTotal);
+        }
         return progress->proceed(bytesRead);
     });
 }
