@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestCampsiteWindowFiles : public QObject, public StageMouse {
     Q_OBJECT
 
@@ -174,6 +176,26 @@ private slots:
         QCOMPARE(names(designer->objects()), QStringList{"Image1"});
         QVERIFY(designer->isDesignMode());
         QCOMPARE(dialogs->messages.size(), 0);
+
+        // A read that fails still leaves the objects read before the break.
+        QFile whole(fileName);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(folder.filePath("cut.gnd"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().chopped(20));
+        cut.close();
+        QCOMPARE(open(cut.fileName()), cut.fileName() + " can not be read.");
+        QCOMPARE(names(designer->objects()), QStringList({"Image1", "Image2", "Image3"}));
+    }
+
+    void refusesANamedPipe()
+    {
+        // Through Open as from the command line: refused before it is opened, never waited on.
+        const QString pipe = folder.filePath("pipe.gnd");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(open(pipe), pipe + " can not be read.");
+        runHandler([&] { form->openCampsite(pipe); });
+        QCOMPARE(lastMessage(), pipe + " can not be read.");
     }
 
     void reportsASaveThatFails()
