@@ -14,7 +14,8 @@ core=$root/campsite/core
 sources=(
     "$root/tests/fuzz/fuzz_campsitestream.cpp"
     "$core/windows1252.cpp" "$core/objectstreamerror.cpp" "$core/objectstreamwriter.cpp"
-    "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/picture.cpp"
+    "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/campsiteobject.cpp"
+    "$core/picture.cpp"
     "$root/common/core/failure.cpp"
 )
 binary=$out/fuzz_campsitestream
