@@ -1,5 +1,6 @@
 #include "campsite/core/layoutpainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <memory>
@@ -8,6 +9,9 @@ namespace {
 // The bytes of drawn pictures kept for the next paint; what does not fit is
 // drawn and let go.
 constexpr qint64 kDrawnPictureBudget = 16 * 1024 * 1024;
+// Pictures enlarged for vector output beyond this many pixels are embedded at
+// their own size instead.
+constexpr qint64 kLargestEmbeddedPicture = 2048 * 2048;
 
 // The picture with every pixel of the bottom-left pixel's colour left out.
 QImage withoutTransparentColour(const QImage& picture)
@@ -86,8 +90,12 @@ const QPixmap& LayoutPainter::drawnPicture(const CampsiteObject& image, QSize si
         return *found;
     const QImage picture = image.picture.image();
     QImage drawn = image.transparent ? withoutTransparentColour(picture) : picture;
-    if (drawn.size() != size)
-        drawn = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Shrunk smoothly, so that a tent stays a tent at 20 x 20; enlarged pixel for pixel.
+    if (drawn.size() != size) {
+        const bool shrinking = size.width() < drawn.width() && size.height() < drawn.height();
+        drawn = drawn.scaled(size, Qt::IgnoreAspectRatio,
+                             shrinking ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }
     auto pixmap = std::make_unique<QPixmap>(QPixmap::fromImage(drawn));
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (bytes > m_pictures.maxCost()) {
@@ -117,7 +125,13 @@ void LayoutPainter::paintImage(QPainter& painter, const CampsiteObject& image)
     // drawing, as a stretched bitmap is, so that no picture is kept larger
     // than it is.
     const QSize size = r.size() * m_scale;
-    if (size.width() < pictureSize.width() && size.height() < pictureSize.height())
+    const bool shrinking =
+        size.width() < pictureSize.width() && size.height() < pictureSize.height();
+    // Vector output (PDF, SVG, print) embeds the picture and leaves enlarging
+    // to a viewer that would smooth it: there it is enlarged here, within a size.
+    const bool embedded =
+        painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster;
+    if (shrinking || (embedded && qint64(size.width()) * size.height() <= kLargestEmbeddedPicture))
         painter.drawPixmap(r, drawnPicture(image, size));
     else
         painter.drawPixmap(r, drawnPicture(image, pictureSize));
@@ -130,7 +144,17 @@ void LayoutPainter::paintLabel(QPainter& painter, const CampsiteObject& label, c
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(label.geometry, Qt::IntersectClip);
-    painter.drawText(label.geometry.x(), label.geometry.y() + painter.fontMetrics().ascent(),
-                     label.caption);
+    // Only the part of a long caption that lies over what the painter can
+    // reach is shaped and drawn.
+    const QRectF reach = painter.hasClipping()
+                             ? painter.clipBoundingRect()
+                             : painter.transform().inverted().mapRect(QRectF(
+                                   0, 0, painter.device()->width(), painter.device()->height()));
+    const CaptionPart shown =
+        visibleCaptionPart(label.caption, painter.font(), reach.left() - label.geometry.x(),
+                           reach.right() - label.geometry.x());
+    painter.drawText(
+        QPointF(label.geometry.x() + shown.x, label.geometry.y() + painter.fontMetrics().ascent()),
+        shown.text);
     painter.restore();
 }
