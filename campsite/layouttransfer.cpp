@@ -3,9 +3,58 @@
 #include "campsite/core/campsiteclipboard.h"
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
-#include "campsite/core/inspectorrows.h"
+#include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsitestream.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
+
+// A read that takes long shows how far it has come, and can be cancelled.
+class ReadProgressDialog {
+public:
+    ReadProgressDialog(QWidget* parent, qsizetype total)
+        : m_dialog(QStringLiteral("Reading the campsite..."), QStringLiteral("Cancel"), 0, kSteps,
+                   parent),
+          m_total(std::max<qsizetype>(total, 1))
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(250); // once the read has taken half a second
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+        m_clock.start();
+    }
+
+    /// The clock is looked at after every so many bytes, not after every object.
+    static constexpr qsizetype kLookEvery = 64 * 1024;
+
+    bool proceed(qsizetype bytesRead)
+    {
+        // A few updates a second; each lets the dialog show itself and hear Cancel.
+        if (bytesRead >= m_nextLook) {
+            m_nextLook = bytesRead + kLookEvery;
+            if (m_clock.elapsed() >= m_nextUpdate) {
+                m_nextUpdate = m_clock.elapsed() + 50;
+                m_dialog.setValue(int(kSteps * bytesRead / m_total));
+            }
+        }
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog m_dialog;
+    qsizetype m_total;
+    QElapsedTimer m_clock;
+    qint64 m_nextUpdate = 0;
+    qsizetype m_nextLook = 0;
+};
 
 // Loading is over: a label with automatic size takes its caption's size.
 void fitLabels(const CampsiteLayout& layout, const QFont& font)
@@ -26,8 +75,37 @@ void LayoutTransfer::save(const QString& fileName)
 
 void LayoutTransfer::load(const QString& fileName)
 {
+    // Most files are read before a dialog would be worth making.
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<ReadProgressDialog> progress;
+    qsizetype nextLook = 0;
+    load(fileName, [&](qsizetype bytesRead, qsizetype bytesTotal) {
+        if (!progress) {
+            if (bytesRead < nextLook)
+                return true;
+            nextLook = bytesRead + ReadProgressDialog::kLookEvery;
+            if (clock.elapsed() < 250)
+                return true;
+            progress.emplace(QApplication::activeWindow(), bytesTotal);
+        }
+        return progress->proceed(bytesRead);
+    });
+}
+
+void LayoutTransfer::load(const QString& fileName, const Progress& progress)
+{
+    QByteArray contents = CampsiteFile::readContents(fileName);
     CampsiteLayout read = m_document.emptyLayout();
-    CampsiteFile::readObjects(fileName, CampsiteFile::readContents(fileName), read);
+    try {
+        CampsiteFile::readObjects(fileName, contents, read, [&](qsizetype bytesRead) {
+            return progress(bytesRead, contents.size());
+        });
+    } catch (const CampsiteStream::ReadCancelled&) {
+        return;
+    }
+    // What only the reading needed goes before the campsite takes the objects.
+    contents = QByteArray();
     fitLabels(read, m_document.labelFont());
     m_document.replace(std::move(read), fileName);
 }

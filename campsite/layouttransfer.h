@@ -5,6 +5,8 @@
 
 class CampsiteDocument;
 
+#include <functional>
+
 /// The campsite's objects in and out: Save and Load of campsite files and
 /// Copy, Cut and Paste through the clipboard. Failures are thrown (Failure)
 /// for the window's error box.
@@ -17,8 +19,15 @@ public:
     void save(const QString& fileName);
     /// Replaces the campsite's objects with those of \a fileName, as a new
     /// history. The file is read whole first: one that cannot be opened or
-    /// read to its end leaves the campsite as it was, history and all.
+    /// read to its end leaves the campsite as it was, history and all. A read
+    /// that takes long shows its progress in a dialog whose Cancel does the same.
     void load(const QString& fileName);
+
+    /// Told how many of the file's bytes have been read; answers whether to go on.
+    using Progress = std::function<bool(qsizetype bytesRead, qsizetype bytesTotal)>;
+    /// load() with \a progress in place of the progress dialog; a cancelled
+    /// read leaves the campsite as it was.
+    void load(const QString& fileName, const Progress& progress);
 
     /// Puts the selected objects, in selection order, on the clipboard; does
     /// nothing when the selection is empty.

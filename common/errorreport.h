@@ -13,7 +13,8 @@ QString applicationTitle();
 
 /// The text the error box shows for a failure message: the message, with a full
 /// stop added unless it is empty or ends in a full stop or a character that sorts
-/// before it (so "List index out of bounds (0)" gets none).
+/// before it (so "List index out of bounds (0)" gets none). Control characters
+/// are shown as '#' and two hexadecimal digits ("#0A" for a line feed).
 QString errorBoxText(const QString& message);
 
 /// Shows a failure to the user: a message box with the error icon and an OK

@@ -14,8 +14,8 @@ core=$root/campsite/core
 sources=(
     "$root/tests/fuzz/fuzz_campsitestream.cpp"
     "$core/windows1252.cpp" "$core/objectstreamerror.cpp" "$core/objectstreamwriter.cpp"
-    "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/picture.cpp"
-    "$core/nameregistry.cpp" "$core/campsitelayout.cpp"
+    "$core/objectstreamreader.cpp" "$core/campsitestream.cpp" "$core/campsiteobject.cpp"
+    "$core/picture.cpp" "$core/nameregistry.cpp" "$core/campsitelayout.cpp"
     "$root/common/core/failure.cpp"
 )
 binary=$out/fuzz_campsitestream

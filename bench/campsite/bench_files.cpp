@@ -1,7 +1,9 @@
 // Campsite files of 10,000 objects (about 70 MB): parsing, reading into
 // objects, writing and saving; opening one in the window and painting the
 // layout area, and saving the window's layout. Peak memory is measured in a
-// fresh process of this program ("--read-file FILE", "--open-file FILE").
+// fresh process of this program ("--read-file FILE", "--open-file FILE"), for
+// that file and for a hostile one of 10 MB made of distinct pictures of
+// 540 x 540 pixels in 5.4 KB each.
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
 #include "campsite/core/campsitedocument.h"
@@ -11,6 +13,7 @@
 #include "campsite/dsn8register.h"
 #include "campsite/dsnstage.h"
 #include "campsite/layouttransfer.h"
+#include "tests/campsite/hostilecampsites.h"
 
 #include <QApplication>
 #include <QImage>
@@ -114,15 +117,30 @@ const QString& largeFile()
     return fileName;
 }
 
-// Runs this program with \a option and the large file in a fresh process:
-// its time, and the peak memory it reports, as counters.
-void measureInFreshProcess(benchmark::State& state, const char* option)
+// The hostile campsite of 10 MB saved to a file of its own, once.
+const QString& manyPicturesFile()
+{
+    static QTemporaryDir folder;
+    static const QString fileName = [] {
+        const QString name = folder.filePath("many-pictures.gnd");
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) < 0)
+            qFatal("cannot write %s", qPrintable(name));
+        return name;
+    }();
+    return fileName;
+}
+
+// Runs this program with \a option and \a fileName in a fresh process: its
+// time, and the peak memory it reports, as counters.
+void measureInFreshProcess(benchmark::State& state, const char* option,
+                           const QString& fileName = largeFile())
 {
     double peakMB = 0;
     for (auto _ : state) {
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QLatin1String(option), largeFile()});
+        process.start(QCoreApplication::applicationFilePath(), {QLatin1String(option), fileName});
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             state.SkipWithError("the measured process failed");
@@ -130,7 +148,7 @@ void measureInFreshProcess(benchmark::State& state, const char* option)
         }
         peakMB = std::max(peakMB, process.readAllStandardOutput().trimmed().toDouble() / 1024.0);
     }
-    const double fileMB = double(QFileInfo(largeFile()).size()) / (1024.0 * 1024.0);
+    const double fileMB = double(QFileInfo(fileName).size()) / (1024.0 * 1024.0);
     state.counters["file_MB"] = fileMB;
     state.counters["peak_MB"] = peakMB;
     state.counters["peak_per_file_size"] = peakMB / fileMB;
@@ -162,6 +180,25 @@ void BM_OpenAndPaintPeakMemory(benchmark::State& state)
     measureInFreshProcess(state, "--open-file");
 }
 BENCHMARK(BM_OpenAndPaintPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same for the hostile file of many pictures.
+void BM_ReadManyPicturesPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--read-file", manyPicturesFile());
+}
+BENCHMARK(BM_ReadManyPicturesPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+void BM_OpenManyPicturesPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--open-file", manyPicturesFile());
+}
+BENCHMARK(BM_OpenManyPicturesPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // The window alone, started and painted empty: what the two above include besides the file.
 void BM_EmptyWindowPeakMemory(benchmark::State& state)
@@ -213,7 +250,7 @@ int readFile(const char* fileName)
     const QString name = QString::fromLocal8Bit(fileName);
     Collector collector;
     CampsiteFile::readObjects(name, CampsiteFile::readContents(name), collector);
-    return collector.objects.size() == 10000 ? 0 : 1;
+    return collector.objects.isEmpty() ? 1 : 0;
 }
 
 // The processes that BM_OpenAndPaintPeakMemory and BM_EmptyWindowPeakMemory measure.
@@ -225,7 +262,7 @@ int openAndPaint(const char* fileName)
         form.openCampsite(QString::fromLocal8Bit(fileName));
     QImage screen(form.DsnStage1->size(), QImage::Format_RGB32);
     form.DsnStage1->render(&screen);
-    return form.document()->objects().size() == (fileName ? 10000 : 0) ? 0 : 1;
+    return form.document()->objects().isEmpty() == !fileName ? 0 : 1;
 }
 
 } // namespace
@@ -234,6 +271,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The files for measuring the real window (bench/campsite/openwindow.sh).
+    if (argc == 3 && std::string(argv[1]) == "--write-many-pictures") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) &&
+                       file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) > 0
+                   ? 0
+                   : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--write-tents") {
+        const QList<CampsiteObject> objects = BenchCampsite::objects();
+        CampsiteFile::save(QString::fromLocal8Bit(argv[2]), BenchCampsite::pointers(objects));
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--read-file")
         return reportPeakMemory(readFile(argv[2]));
     QApplication application(argc, argv);

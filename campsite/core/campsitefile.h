@@ -2,6 +2,7 @@
 
 #include "campsite/core/campsiteobject.h"
 #include "campsite/core/campsitereadtarget.h"
+#include "campsite/core/campsitestream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,15 +23,19 @@ QString defaultSuffix();
 /// <reason>" or with "Stream write error".
 void save(const QString& fileName, const QList<const CampsiteObject*>& objects);
 
-/// The whole content of \a fileName; fails with "<full path> can not be read"
-/// when the file cannot be opened or read.
+/// The content of \a fileName, as long as the file was when it was opened;
+/// fails with "<full path> can not be read" when it is no regular file (a
+/// named pipe, a device, a folder) or cannot be opened or read.
 QByteArray readContents(const QString& fileName);
 
 /// Reads the objects of \a contents, the content of \a fileName, into
 /// \a target, skipping what a file may hold beyond images and labels. Bytes
 /// after the closing 0x00 are ignored. Any failure of the stream fails with
 /// "<full path> can not be read"; the objects read before it stay with \a target.
-void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target);
+/// \a proceed hears how far the reading has come and may cancel it
+/// (CampsiteStream::ReadCancelled).
+void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
+                 const CampsiteStream::Proceed& proceed = {});
 
 /// The failure text for a file that cannot be read: its full path and " can not be read".
 QString cannotReadMessage(const QString& fileName);

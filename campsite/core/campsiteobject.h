@@ -5,6 +5,36 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
+class QFont;
+
+/// Every edge of a campsite object as the program uses it (left, top,
+/// left + width, top + height) lies within ±kCoordinateLimit: far beyond any
+/// screen, and far enough inside 32 bits that the sum of two edges, or of an
+/// edge and a drag, a grid step or a handle's offset, never overflows. A file
+/// may hold any 32-bit values: they are kept as read for writing back
+/// (StoredRect), and only the rectangle that is drawn, hit-tested and edited
+/// is brought within the limit.
+constexpr int kCoordinateLimit = 1 << 29;
+
+/// Left, top, width and height as a file or the clipboard stores them.
+struct StoredRect {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+
+    /// The rectangle with each edge brought within ±kCoordinateLimit; a
+    /// negative width or height stays negative (such a rectangle shows nothing).
+    QRect clamped() const;
+    static StoredRect of(const QRect& rect)
+    {
+        return {rect.x(), rect.y(), rect.width(), rect.height()};
+    }
+    friend bool operator==(const StoredRect&, const StoredRect&) = default;
+};
+
 /// An image or a label on the layout area. The layout area owns its objects
 /// and keeps them in creation order, which is also the order of drawing,
 /// saving and hit-testing (the last one is on top).
@@ -14,6 +44,9 @@ struct CampsiteObject {
     Kind kind = Kind::Image;
     QString name;   ///< unique within the window, case ignored
     QRect geometry; ///< left, top, width, height in layout-area pixels
+    /// The rectangle as read, written back for as long as geometry is what
+    /// was made of it, so that reading and writing a file changes no byte.
+    std::optional<StoredRect> storedGeometry;
     QString hint;
 
     // images
@@ -32,4 +65,28 @@ struct CampsiteObject {
     {
         return isImage() ? QStringLiteral("TImage") : QStringLiteral("TLabel");
     }
+    /// The rectangle a file stores: as read, unless the object has moved or
+    /// changed size since.
+    StoredRect geometryToWrite() const
+    {
+        if (storedGeometry && storedGeometry->clamped() == geometry)
+            return *storedGeometry;
+        return StoredRect::of(geometry);
+    }
 };
+
+/// The size of \a caption on one line in \a font: a self-sizing label's size.
+/// A caption is measured only as far as an edge can lie: a label is never
+/// wider than kCoordinateLimit.
+QSize captionSize(const QString& caption, const QFont& font);
+/// Gives a label its caption's size in \a font, keeping its top-left corner.
+void fitLabelToCaption(CampsiteObject& label, const QFont& font);
+
+/// The part of \a caption, drawn on one line in \a font from x = 0, that
+/// meets the span from \a from to \a to, and where that part begins: a long
+/// caption is shaped and drawn only as far as it can be seen.
+struct CaptionPart {
+    qreal x = 0;
+    QString text;
+};
+CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to);

@@ -10,10 +10,6 @@
 
 namespace {
 
-// Stored coordinates are kept in a range in which a rectangle's edges and
-// sizes can be computed without overflow.
-constexpr qint32 kCoordinateLimit = 1 << 29;
-
 bool is(QByteArrayView name, const char* property)
 {
     return qstrnicmp(name.data(), name.size(), property, qsizetype(std::strlen(property))) == 0;
@@ -46,23 +42,6 @@ bool readBoolean(ObjectStreamReader& reader)
     throw ObjectStreamError::invalidPropertyValue();
 }
 
-// The rectangle as stored: left, top, width and height.
-struct StoredGeometry {
-    qint32 left = 0;
-    qint32 top = 0;
-    qint32 width = 0;
-    qint32 height = 0;
-
-    QRect rect() const
-    {
-        const auto position = [](qint32 v) {
-            return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
-        };
-        const auto size = [](qint32 v) { return std::clamp(v, 0, kCoordinateLimit); };
-        return QRect(position(left), position(top), size(width), size(height));
-    }
-};
-
 class ObjectRecordReader {
 public:
     ObjectRecordReader(ObjectStreamReader& reader, CampsiteStream::Mode mode)
@@ -94,11 +73,12 @@ public:
             m_reader.skipObjectRecordBody();
             return std::nullopt;
         }
-        StoredGeometry geometry;
+        StoredRect geometry;
         while (!m_reader.atEndOfList())
             readProperty(object, geometry);
         m_reader.readEndOfList();
-        object.geometry = geometry.rect();
+        object.storedGeometry = geometry;
+        object.geometry = geometry.clamped();
         // Images and labels hold no children.
         while (!m_reader.atEndOfList()) {
             if (!skipping())
@@ -112,7 +92,7 @@ public:
 private:
     bool skipping() const { return m_mode == CampsiteStream::Mode::File; }
 
-    void readProperty(CampsiteObject& object, StoredGeometry& geometry)
+    void readProperty(CampsiteObject& object, StoredRect& geometry)
     {
         const QByteArrayView name = m_reader.readShortString();
         if (is(name, "Left"))
@@ -172,14 +152,15 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
     const auto property = [&writer](const char* name) {
         writer.writePropertyName(QLatin1String(name));
     };
+    const StoredRect geometry = object.geometryToWrite();
     property("Left");
-    writer.writeInteger(object.geometry.x());
+    writer.writeInteger(geometry.left);
     property("Top");
-    writer.writeInteger(object.geometry.y());
+    writer.writeInteger(geometry.top);
     property("Width");
-    writer.writeInteger(object.geometry.width());
+    writer.writeInteger(geometry.width);
     property("Height");
-    writer.writeInteger(object.geometry.height());
+    writer.writeInteger(geometry.height);
     if (!object.hint.isEmpty()) {
         property("Hint");
         writer.writeString(object.hint);
@@ -229,7 +210,7 @@ void write(ObjectStreamWriter& writer, const QList<const CampsiteObject*>& objec
     writer.writeEndOfList();
 }
 
-qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode)
+qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode, const Proceed& proceed)
 {
     ObjectStreamReader reader(stream);
     ObjectRecordReader records(reader, mode);
@@ -237,6 +218,8 @@ qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode)
         reader.readSignature();
         if (std::optional<CampsiteObject> object = records.read(target))
             target.addReadObject(std::move(*object));
+        if (proceed && !proceed(reader.position()))
+            throw ReadCancelled();
     }
     reader.readEndOfList();
     return reader.position();

@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <functional>
+
 /// Campsite objects as an object stream: one entry per object ("TPF0", class
 /// and object name, the properties that differ from their defaults, two end
 /// bytes), then a closing 0x00. Campsite files and the clipboard hold it.
@@ -29,12 +31,19 @@ QByteArray write(const QList<const CampsiteObject*>& objects);
 /// The same, written by \a writer.
 void write(ObjectStreamWriter& writer, const QList<const CampsiteObject*>& objects);
 
+/// Told after each object entry how many bytes of the stream have been read;
+/// answers whether to go on.
+using Proceed = std::function<bool(qsizetype bytesRead)>;
+/// Thrown by read() when its Proceed answers false.
+struct ReadCancelled {};
+
 /// Reads object entries until the closing 0x00 and hands each object to
 /// \a target as soon as its record is read. Returns the number of bytes read,
 /// the closing byte included; whatever follows it is not looked at.
-/// Throws ObjectStreamError; the objects read before the failure stay with
-/// \a target.
-qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode);
+/// Throws ObjectStreamError, or ReadCancelled when \a proceed says so; the
+/// objects read before stay with \a target.
+qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode,
+               const Proceed& proceed = {});
 
 /// Whether \a name may name an object: a letter or '_', then letters, digits
 /// or '_', all ASCII.

@@ -2,8 +2,6 @@
 
 #include "common/core/failure.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <functional>
 
@@ -111,14 +109,3 @@ void apply(const QList<CampsiteObject*>& objects, const QString& property, const
 }
 
 } // namespace InspectorRows
-
-QSize captionSize(const QString& caption, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(caption), metrics.height()};
-}
-
-void fitLabelToCaption(CampsiteObject& label, const QFont& font)
-{
-    label.geometry.setSize(captionSize(label.caption, font));
-}

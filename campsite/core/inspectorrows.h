@@ -26,10 +26,6 @@ QList<Row> rowsFor(const QList<CampsiteObject*>& objects);
 /// Throws Failure "<text> is illegal (<property>)" otherwise.
 int integerValue(const QString& text, const QString& property);
 
-/// The coordinates an object's edges may take: far beyond any screen, and far
-/// enough inside 32 bits that a rectangle's edges never overflow.
-constexpr int kCoordinateLimit = 1 << 30;
-
 /// Applies \a text for \a property to each object in order. "Caption" is set
 /// even when empty, and a label with automatic size then takes its caption's
 /// size in \a font; an empty integer text changes nothing. A text that is no
@@ -40,8 +36,3 @@ void apply(const QList<CampsiteObject*>& objects, const QString& property, const
            const QFont& font);
 
 } // namespace InspectorRows
-
-/// The size of \a caption on one line in \a font: a self-sizing label's size.
-QSize captionSize(const QString& caption, const QFont& font);
-/// Gives a label its caption's size in \a font, keeping its top-left corner.
-void fitLabelToCaption(CampsiteObject& label, const QFont& font);

@@ -1,13 +1,17 @@
 #include "campsite/core/layoutpainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
+#include <memory>
+
 namespace {
-// Drawn pictures kept at once; a layout rarely has more distinct picture sizes.
-constexpr int kPictureCacheLimit = 512;
-// Pictures stretched larger than this many pixels are scaled while drawing,
-// clipped to what shows, instead of being kept at their full size.
-constexpr qint64 kLargestCachedPicture = 2048 * 2048;
+// The bytes of drawn pictures kept for the next paint; what does not fit is
+// drawn and let go.
+constexpr qint64 kDrawnPictureBudget = 16 * 1024 * 1024;
+// Pictures enlarged for vector output beyond this many pixels are embedded at
+// their own size instead.
+constexpr qint64 kLargestEmbeddedPicture = 2048 * 2048;
 
 // The picture with every pixel of the bottom-left pixel's colour left out.
 QImage withoutTransparentColour(const QImage& picture)
@@ -25,6 +29,11 @@ QImage withoutTransparentColour(const QImage& picture)
     return image;
 }
 } // namespace
+
+LayoutPainter::LayoutPainter()
+{
+    m_pictures.setMaxCost(kDrawnPictureBudget);
+}
 
 void LayoutPainter::setPictureScale(int scale)
 {
@@ -76,22 +85,26 @@ void LayoutPainter::paintCampGround(QPainter& painter, const CampGround& campGro
 
 const QPixmap& LayoutPainter::drawnPicture(const CampsiteObject& image, QSize size)
 {
-    const QImage picture = image.picture.image();
-    const PictureKey key{picture.cacheKey(), image.transparent, size};
-    auto found = m_pictures.constFind(key);
-    if (found != m_pictures.constEnd())
+    const PictureKey key{image.picture.cacheKey(), image.transparent, size};
+    if (const QPixmap* found = m_pictures.object(key))
         return *found;
-    if (m_pictures.size() >= kPictureCacheLimit)
-        m_pictures.clear();
+    const QImage picture = image.picture.image();
     QImage drawn = image.transparent ? withoutTransparentColour(picture) : picture;
-    // Enlarged pixel for pixel, as a stretched bitmap is; shrunk smoothly, so
-    // that a tent stays a tent at 20 x 20.
+    // Shrunk smoothly, so that a tent stays a tent at 20 x 20; enlarged pixel for pixel.
     if (drawn.size() != size) {
         const bool shrinking = size.width() < drawn.width() && size.height() < drawn.height();
         drawn = drawn.scaled(size, Qt::IgnoreAspectRatio,
                              shrinking ? Qt::SmoothTransformation : Qt::FastTransformation);
     }
-    return *m_pictures.insert(key, QPixmap::fromImage(drawn));
+    auto pixmap = std::make_unique<QPixmap>(QPixmap::fromImage(drawn));
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes > m_pictures.maxCost()) {
+        m_oversizedPicture = std::move(*pixmap);
+        return m_oversizedPicture;
+    }
+    const QPixmap* kept = pixmap.get();
+    m_pictures.insert(key, pixmap.release(), bytes);
+    return *kept;
 }
 
 void LayoutPainter::paintImage(QPainter& painter, const CampsiteObject& image)
@@ -99,7 +112,7 @@ void LayoutPainter::paintImage(QPainter& painter, const CampsiteObject& image)
     if (image.picture.isNull())
         return;
     const QRect& r = image.geometry;
-    const QSize pictureSize = image.picture.image().size();
+    const QSize pictureSize = image.picture.size();
     if (!image.stretch) {
         // At its own size from the top-left corner, cut off at the rectangle.
         const QRect shown = QRect(r.topLeft(), pictureSize) & r;
@@ -107,13 +120,21 @@ void LayoutPainter::paintImage(QPainter& painter, const CampsiteObject& image)
                            QRect(QPoint(0, 0), shown.size()));
         return;
     }
+    // Shrunk smoothly for the device's pixels, so that a tent stays a tent at
+    // 20 x 20 and drawing it is a plain copy; enlarged pixel for pixel while
+    // drawing, as a stretched bitmap is, so that no picture is kept larger
+    // than it is.
     const QSize size = r.size() * m_scale;
-    if (qint64(size.width()) * size.height() > kLargestCachedPicture) {
+    const bool shrinking =
+        size.width() < pictureSize.width() && size.height() < pictureSize.height();
+    // Vector output (PDF, SVG, print) embeds the picture and leaves enlarging
+    // to a viewer that would smooth it: there it is enlarged here, within a size.
+    const bool embedded =
+        painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster;
+    if (shrinking || (embedded && qint64(size.width()) * size.height() <= kLargestEmbeddedPicture))
+        painter.drawPixmap(r, drawnPicture(image, size));
+    else
         painter.drawPixmap(r, drawnPicture(image, pictureSize));
-        return;
-    }
-    // Scaled for the device's pixels, so that drawing it is a plain copy.
-    painter.drawPixmap(r, drawnPicture(image, size));
 }
 
 void LayoutPainter::paintLabel(QPainter& painter, const CampsiteObject& label, const QColor& ground)
@@ -123,7 +144,17 @@ void LayoutPainter::paintLabel(QPainter& painter, const CampsiteObject& label, c
     painter.setPen(Qt::black);
     painter.save();
     painter.setClipRect(label.geometry, Qt::IntersectClip);
-    painter.drawText(label.geometry.x(), label.geometry.y() + painter.fontMetrics().ascent(),
-                     label.caption);
+    // Only the part of a long caption that lies over what the painter can
+    // reach is shaped and drawn.
+    const QRectF reach = painter.hasClipping()
+                             ? painter.clipBoundingRect()
+                             : painter.transform().inverted().mapRect(QRectF(
+                                   0, 0, painter.device()->width(), painter.device()->height()));
+    const CaptionPart shown =
+        visibleCaptionPart(label.caption, painter.font(), reach.left() - label.geometry.x(),
+                           reach.right() - label.geometry.x());
+    painter.drawText(
+        QPointF(label.geometry.x() + shown.x, label.geometry.y() + painter.fontMetrics().ascent()),
+        shown.text);
     painter.restore();
 }

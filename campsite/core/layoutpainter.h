@@ -3,8 +3,8 @@
 #include "campsite/core/campground.h"
 #include "campsite/core/campsitelayout.h"
 
+#include <QCache>
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 
 class QPainter;
@@ -14,10 +14,13 @@ class QPainter;
 /// out; a label's caption on the area's colour. The layout area and every
 /// picture or page made of the campsite draw through it, so they look alike.
 ///
-/// Pictures are scaled once per size and kept, so a layout of many equal
-/// tents scales the tent once.
+/// Pictures are shrunk once per size and kept, up to a budget of bytes, so a
+/// layout of many equal tents shrinks the tent once; pictures are never kept
+/// larger than they are: enlarging happens while drawing.
 class LayoutPainter {
 public:
+    LayoutPainter();
+
     /// Device pixels per layout-area pixel that pictures are scaled for: 1 for
     /// the screen and vector output (pictures are embedded as shown), 2 for a
     /// picture of twice the size.
@@ -49,9 +52,11 @@ private:
                               key.size.height());
         }
     };
-    /// The picture as drawn at \a size, with the transparent colour left out if asked.
+    /// The picture as drawn at \a size (at most its natural size), with the
+    /// transparent colour left out if asked.
     const QPixmap& drawnPicture(const CampsiteObject& image, QSize size);
 
     int m_scale = 1;
-    QHash<PictureKey, QPixmap> m_pictures;
+    QCache<PictureKey, QPixmap> m_pictures; ///< costs are bytes
+    QPixmap m_oversizedPicture;             ///< the last one drawn that the cache cannot hold
 };

@@ -1,13 +1,21 @@
 #include "campsite/core/picture.h"
 
-#include <QBuffer>
 #include <QHash>
+#include <QIODevice>
 #include <QImageReader>
 #include <QtEndian>
 
+#include <list>
+
 struct Picture::Shared {
     QByteArray block;
-    QImage image;
+    QByteArrayView bmp; ///< the bitmap file within the block
+    QSize size;
+    qint64 key = 0;
+    // The decoded pixels while DecodedPictures holds them, and where.
+    mutable QImage image;
+    mutable std::list<const Shared*>::iterator recent;
+    mutable bool decoded = false;
 };
 
 namespace {
@@ -15,6 +23,8 @@ namespace {
 const QByteArray kBitmapClass = QByteArrayLiteral("TBitmap");
 // The graphic class of a picture block is a short string of at most 63 bytes of text.
 constexpr qsizetype kMaxClassLength = 63;
+// A bitmap file's header: "BM", the file's size and two reserved words, the offset of the pixels.
+constexpr qsizetype kFileHeaderSize = 14;
 
 using SharedPictures = QHash<QByteArray, std::weak_ptr<const Picture::Shared>>;
 
@@ -27,7 +37,94 @@ SharedPictures& sharedPictures()
     return *pictures;
 }
 
-// The BMP file of a "TBitmap" picture block, or an empty view.
+// The pictures that hold decoded pixels, the one used last first, and the
+// bytes they hold together.
+class DecodedPictures {
+public:
+    static DecodedPictures& instance()
+    {
+        static DecodedPictures* const decoded = new DecodedPictures;
+        return *decoded;
+    }
+
+    qint64 bytes() const { return m_bytes; }
+
+    void use(const Picture::Shared& picture)
+    {
+        if (picture.decoded)
+            m_recent.splice(m_recent.begin(), m_recent, picture.recent);
+    }
+
+    // Gives \a picture its pixels, then takes them from the pictures used
+    // longest ago until the budget holds again (or only \a picture is left).
+    void hold(const Picture::Shared& picture, QImage image)
+    {
+        drop(picture);
+        m_bytes += image.sizeInBytes();
+        picture.image = std::move(image);
+        m_recent.push_front(&picture);
+        picture.recent = m_recent.begin();
+        picture.decoded = true;
+        while (m_bytes > Picture::kDecodedBudget && m_recent.back() != &picture)
+            drop(*m_recent.back());
+    }
+
+    void drop(const Picture::Shared& picture)
+    {
+        if (!picture.decoded)
+            return;
+        m_bytes -= picture.image.sizeInBytes();
+        picture.image = QImage();
+        m_recent.erase(picture.recent);
+        picture.decoded = false;
+    }
+
+private:
+    std::list<const Picture::Shared*> m_recent;
+    qint64 m_bytes = 0;
+};
+
+// A read-only device over bytes that it does not own. Unlike QBuffer it does
+// not warn when the reader seeks past the end of a broken file.
+class BytesDevice final : public QIODevice {
+public:
+    explicit BytesDevice(QByteArrayView bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_bytes.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        if (at >= m_bytes.size())
+            return at == m_bytes.size() ? 0 : -1;
+        const qint64 count = std::min(maxSize, m_bytes.size() - at);
+        std::copy_n(m_bytes.data() + at, count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArrayView m_bytes;
+};
+
+// Qt's image readers report a broken picture on the terminal as well; a broken
+// picture in a campsite file is expected and is left out, so they are kept
+// quiet while a picture is decoded.
+class QuietReaders {
+public:
+    QuietReaders() : m_previous(qInstallMessageHandler(&quiet)) {}
+    ~QuietReaders() { qInstallMessageHandler(m_previous); }
+    QuietReaders(const QuietReaders&) = delete;
+    QuietReaders& operator=(const QuietReaders&) = delete;
+
+private:
+    static void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler m_previous;
+};
+
+// The bitmap file at the start of the S bytes of a "TBitmap" picture block
+// (a writer may leave bytes after it), or an empty view.
 QByteArrayView bmpFileOf(QByteArrayView block)
 {
     if (block.isEmpty())
@@ -41,7 +138,14 @@ QByteArrayView bmpFileOf(QByteArrayView block)
     const quint32 size = qFromLittleEndian<quint32>(block.data() + sizeAt);
     if (size != quint64(block.size() - sizeAt - 4))
         return {};
-    return block.sliced(sizeAt + 4);
+    const QByteArrayView bytes = block.sliced(sizeAt + 4);
+    if (!bytes.startsWith("BM") || bytes.size() < kFileHeaderSize)
+        return {};
+    // The file's own size, where it names one that fits, is where the bitmap ends.
+    const quint32 fileSize = qFromLittleEndian<quint32>(bytes.data() + 2);
+    if (fileSize > kFileHeaderSize && fileSize < quint64(bytes.size()))
+        return bytes.first(fileSize);
+    return bytes;
 }
 
 // A bitmap file's header may claim any size; a picture is decoded only when
@@ -56,15 +160,20 @@ bool isInProportion(QSize size, qsizetype fileSize)
 
 QImage decodeBmp(QByteArrayView bmp)
 {
-    if (!bmp.startsWith("BM"))
+    if (bmp.isEmpty())
         return {};
-    QByteArray bytes = QByteArray::fromRawData(bmp.data(), bmp.size());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "BMP");
+    const QuietReaders quiet;
+    BytesDevice device(bmp);
+    QImageReader reader(&device, "BMP");
     if (!isInProportion(reader.size(), bmp.size()))
         return {};
     return reader.read();
+}
+
+qint64 nextKey()
+{
+    static qint64 key = 0;
+    return ++key;
 }
 
 } // namespace
@@ -88,16 +197,23 @@ Picture Picture::fromBlock(QByteArrayView block, const QByteArray* owner)
         picture.m_shared = found->lock();
         return picture;
     }
-    QImage image = decodeBmp(bmpFileOf(block));
+    // Decoded whole once, so that only readable pictures are kept.
+    const QByteArrayView bmp = bmpFileOf(block);
+    QImage image = decodeBmp(bmp);
     if (image.isNull())
         return {};
-    const QByteArray kept = owner ? *owner : block.toByteArray();
-    auto* shared = new Shared{kept, std::move(image)};
+    auto* shared = new Shared;
+    shared->block = owner ? *owner : block.toByteArray();
+    shared->bmp = QByteArrayView(shared->block).sliced(bmp.data() - block.data(), bmp.size());
+    shared->size = image.size();
+    shared->key = nextKey();
     std::shared_ptr<const Shared> owned(shared, [](const Shared* gone) {
+        DecodedPictures::instance().drop(*gone);
         sharedPictures().remove(gone->block);
         delete gone;
     });
-    pictures.insert(kept, owned);
+    DecodedPictures::instance().hold(*shared, std::move(image));
+    pictures.insert(shared->block, owned);
     Picture picture;
     picture.m_shared = std::move(owned);
     return picture;
@@ -120,9 +236,33 @@ QByteArray Picture::block() const
     return m_shared ? m_shared->block : QByteArray();
 }
 
+QSize Picture::size() const
+{
+    return m_shared ? m_shared->size : QSize();
+}
+
 QImage Picture::image() const
 {
-    return m_shared ? m_shared->image : QImage();
+    if (!m_shared)
+        return {};
+    DecodedPictures& decoded = DecodedPictures::instance();
+    if (m_shared->decoded) {
+        decoded.use(*m_shared);
+        return m_shared->image;
+    }
+    QImage image = decodeBmp(m_shared->bmp);
+    decoded.hold(*m_shared, image);
+    return image;
+}
+
+qint64 Picture::cacheKey() const
+{
+    return m_shared ? m_shared->key : 0;
+}
+
+qint64 Picture::decodedBytes()
+{
+    return DecodedPictures::instance().bytes();
 }
 
 bool operator==(const Picture& a, const Picture& b)

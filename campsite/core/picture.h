@@ -3,18 +3,29 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 
 #include <memory>
 
 /// An image object's picture, as campsite files and the clipboard store it: the
 /// picture block (graphic class as a short string, "TBitmap"; a 4-byte size S;
-/// a complete BMP file of S bytes). The block is kept byte for byte, so it is
-/// written back exactly as it was read or copied.
+/// S bytes that begin with a complete BMP file). The block is kept byte for
+/// byte, so it is written back exactly as it was read or copied, bytes after
+/// the bitmap included.
 ///
 /// Decoding is shared: pictures made from equal blocks share one QByteArray and
 /// one decoded QImage, so a layout of a thousand tents decodes the tent once.
+///
+/// Decoded pixels are bounded for all pictures together, not per picture: a
+/// file may hold thousands of pictures that are small as bytes and large as
+/// pixels. The pictures used last keep their pixels up to kDecodedBudget bytes;
+/// the others keep only their block and are decoded again when they are drawn.
 class Picture {
 public:
+    /// The bytes of decoded pixels kept at once; beyond it, the pictures used
+    /// longest ago give theirs up. The one picture in use always keeps its own.
+    static constexpr qint64 kDecodedBudget = 16 * 1024 * 1024;
+
     /// No picture.
     Picture() = default;
 
@@ -30,8 +41,18 @@ public:
     bool isNull() const { return !m_shared; }
     /// The picture block exactly as read or made; empty for no picture.
     QByteArray block() const;
-    /// The decoded picture; a null image for no picture.
+    /// The natural size in pixels, known without decoding.
+    QSize size() const;
+    /// The decoded picture at its natural size, decoded again if its pixels
+    /// were given up; a null image for no picture.
     QImage image() const;
+    /// A number that identifies the picture's pixels for as long as any
+    /// picture of its block lives, and is never used again afterwards: the key
+    /// of copies drawn from them.
+    qint64 cacheKey() const;
+
+    /// The bytes of decoded pixels that pictures hold now.
+    static qint64 decodedBytes();
 
     friend bool operator==(const Picture& a, const Picture& b);
 

@@ -6,13 +6,34 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+
+// Why the existing file \a fileName may not be replaced, in the system's words
+// ("Read-only file system", "Operation not permitted"); QSaveFile says only
+// "Existing file ... is not writable". Empty when the system sees no reason.
+QString refusalOfExistingFile(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    if (::access(path.constData(), F_OK) != 0 || ::access(path.constData(), W_OK) == 0)
+        return {};
+    return qt_error_string(errno);
+}
+
+} // namespace
+
 void saveFile(const QString& fileName, const std::function<bool(QIODevice&)>& write,
               const QString& writeFailure)
 {
     QSaveFile file(fileName);
     // Unbuffered: writers hand over large pieces, which go straight to the file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        QString reason = file.errorString();
+        QString reason = refusalOfExistingFile(fileName);
+        if (reason.isEmpty())
+            reason = file.errorString();
         while (reason.endsWith(u'.') || reason.endsWith(u' '))
             reason.chop(1);
         const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());

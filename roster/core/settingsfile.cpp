@@ -1,6 +1,7 @@
 #include "roster/core/settingsfile.h"
 
 #include "common/core/failure.h"
+#include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ Load load(const QString& path, CSimpleIniA& ini)
     QFile file(path);
     if (!file.exists())
         return Load::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return Load::Unreadable;
     if (file.size() > SettingsFile::kMaxFileSize)
         return Load::TooLarge;

@@ -6,6 +6,7 @@
 #include "common/core/failure.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
 #include <QtEndian>
@@ -294,18 +295,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Failure, InspectorRows::apply({a.get()}, QStringLiteral("Top"),
                                                                QStringLiteral("12x"), font));
         QCOMPARE(a->geometry.y(), 8);
-        // An edge beyond 2^30 would let rectangle arithmetic overflow: refused like a bad text.
-        try {
-            InspectorRows::apply({a.get(), b.get()}, QStringLiteral("Left"),
-                                 QStringLiteral("1073741800"), font);
-            QFAIL("no failure");
-        } catch (const Failure& failure) {
-            QCOMPARE(failure.message(), QStringLiteral("1073741800 is illegal (Left)"));
+        // An edge beyond the coordinate limit (2^29) is refused like a bad text,
+        // the same limit that reading a file brings rectangles within.
+        for (const char* beyond : {"1073741800", "-536870913"}) {
+            try {
+                InspectorRows::apply({a.get(), b.get()}, QStringLiteral("Left"),
+                                     QLatin1String(beyond), font);
+                QFAIL("no failure");
+            } catch (const Failure& failure) {
+                QCOMPARE(failure.message(), QLatin1String(beyond) + " is illegal (Left)");
+            }
         }
         QCOMPARE(a->geometry.x(), 8);
-        InspectorRows::apply({a.get()}, QStringLiteral("Left"), QStringLiteral("-1073741824"),
-                             font);
-        QCOMPARE(a->geometry.x(), -1073741824);
+        InspectorRows::apply({a.get()}, QStringLiteral("Left"), QStringLiteral("-536870912"), font);
+        QCOMPARE(a->geometry.x(), -kCoordinateLimit);
         a->geometry.moveLeft(8);
 
         auto text = label({8, 8, 64, 48});
@@ -317,6 +320,25 @@ private slots:
                              font);
         QCOMPARE(text->geometry.size(), captionSize(QStringLiteral("Kitchen"), font));
         QVERIFY(text->geometry.width() > 10);
+    }
+
+    void longCaptionsAreMeasuredAndDrawnInPieces()
+    {
+        const QFont font;
+        const QFontMetricsF metrics(font);
+        const QString word = QStringLiteral("wwwwwww ");
+        const QString caption = word.repeated(250000); // two million characters
+        const qreal whole = metrics.horizontalAdvance(word) * 250000;
+        // Measured by its characters' advances: within a per cent of the shaped width.
+        QVERIFY(qAbs(captionSize(caption, font).width() - whole) <= 1 + whole / 100);
+        QCOMPARE(captionSize(caption, font).height(), QFontMetrics(font).height());
+        // Only what lies over 600 pixels in the middle is shaped and drawn.
+        const qreal from = whole / 2, to = whole / 2 + 600;
+        const CaptionPart part = visibleCaptionPart(caption, font, from, to);
+        QVERIFY(part.x <= from);
+        QVERIFY(part.x + metrics.horizontalAdvance(part.text) >= to);
+        QVERIFY(part.text.size() <= 2 * 4096);
+        QCOMPARE(visibleCaptionPart(QStringLiteral("Kitchen"), font, 0, 600).text, "Kitchen");
     }
 
     void templatePictures_data()

@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +100,31 @@ private slots:
         QCOMPARE(failureOf([&] { CampsiteFile::readObjects("cut.gnd", cut, layout); }),
                  folder.filePath("cut.gnd") + " can not be read");
         QCOMPARE(layout.names(), QStringList({"Image1", "Image2", "Image3"}));
+    }
+
+    void refusesFilesThatAreNoRegularFiles()
+    {
+        // A named pipe would hold the open for ever, /dev/zero never end.
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe.gnd");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString& path : {pipe, QStringLiteral("/dev/zero")})
+            QCOMPARE(failureOf([&] { CampsiteFile::readContents(path); }),
+                     path + " can not be read");
+    }
+
+    void givesTheSystemsReasonForAFileItMayNotReplace()
+    {
+        // As on a read-only file system: the existing file may not be written.
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("camp.gnd");
+        writeFileContents(fileName, fixture("label2.gnd"));
+        if (QProcess::execute("chattr", {"+i", fileName}) != 0)
+            QSKIP("no immutable files here (chattr needs the right and a file system with them)");
+        const QString error = failureOf([&] { CampsiteFile::save(fileName, {}); });
+        QProcess::execute("chattr", {"-i", fileName});
+        QCOMPARE(error, "Cannot create file \"" + fileName + "\". Operation not permitted");
+        QCOMPARE(fileContents(fileName), fixture("label2.gnd"));
     }
 
     void reportsAFileThatCannotBeCreated()

@@ -2,7 +2,9 @@
 // refusing hostile bytes.
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamreader.h"
+#include "campsite/core/objectstreamwriter.h"
 #include "tests/campsite/campsitefixture.h"
+#include "tests/campsite/hostilecampsites.h"
 #include "tests/support/readlayout.h"
 
 #include <QtEndian>
@@ -38,6 +40,26 @@ QByteArray uint32(quint32 value)
     return bytes;
 }
 
+// An image named Image1 at the given rectangle whose picture block is \a block.
+QByteArray imageEntry(QList<qint32> geometry, const QByteArray& block)
+{
+    ObjectStreamWriter writer;
+    writer.writeSignature();
+    writer.writeShortString(QStringLiteral("TImage"));
+    writer.writeShortString(QStringLiteral("Image1"));
+    const char* names[] = {"Left", "Top", "Width", "Height"};
+    for (int i = 0; i < 4; ++i) {
+        writer.writePropertyName(QLatin1String(names[i]));
+        writer.writeInteger(geometry[i]);
+    }
+    writer.writePropertyName(QStringLiteral("Picture.Data"));
+    writer.writeBinary(block);
+    writer.writeEndOfList();
+    writer.writeEndOfList();
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
 QString readError(const QByteArray& stream, Mode mode, ReadLayout& layout)
 {
     try {
@@ -55,6 +77,14 @@ QString readError(const QByteArray& stream, Mode mode = Mode::File)
 }
 
 } // namespace
+
+// The picture block of the first image of campsite.gnd (a 3 x 2 tent).
+QByteArray fixturePictureBlock()
+{
+    ReadLayout layout;
+    CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
+    return layout.objects().front()->picture.block();
+}
 
 class TestCampsiteStream : public QObject {
     Q_OBJECT
@@ -289,6 +319,93 @@ private slots:
         QCOMPARE(layout.names(), QStringList({"Image1", "Image2", "Image3"}));
         for (const auto& image : layout.objects())
             QVERIFY(image->picture.isNull());
+    }
+
+    // A file may hold any 32-bit rectangle; what is drawn is brought within
+    // the limit, what is written back is what was read.
+    void rewritesStoredRectanglesAsRead_data()
+    {
+        QTest::addColumn<QList<qint32>>("stored");
+        QTest::addColumn<QRect>("drawn");
+        const qint32 limit = kCoordinateLimit;
+        QTest::newRow("negative width") << QList<qint32>{8, 16, -24, 40} << QRect(8, 16, -24, 40);
+        QTest::newRow("negative height") << QList<qint32>{8, 16, 24, -1} << QRect(8, 16, 24, -1);
+        QTest::newRow("beyond the limit")
+            << QList<qint32>{1 << 30, -(1 << 30), 100, 100} << QRect(limit, -limit, 0, 0);
+        QTest::newRow("far edge beyond the limit")
+            << QList<qint32>{limit - 10, 0, 1 << 30, 10} << QRect(limit - 10, 0, 10, 10);
+        QTest::newRow("extremes") << QList<qint32>{INT_MIN, INT_MAX, INT_MAX, INT_MIN}
+                                  << QRect(-limit, limit, limit - 1, -limit - 1);
+    }
+
+    void rewritesStoredRectanglesAsRead()
+    {
+        QFETCH(QList<qint32>, stored);
+        QFETCH(QRect, drawn);
+        const QByteArray original = imageEntry(stored, fixturePictureBlock());
+        ReadLayout layout;
+        CampsiteStream::read(original, layout, Mode::File);
+        QCOMPARE(layout.size(), 1);
+        QCOMPARE(layout.objects()[0]->geometry, drawn);
+        QCOMPARE(CampsiteStream::write(layout.pointers()), original);
+        // Once moved, the object is written where it now is.
+        layout.objects()[0]->geometry.moveTo(8, 8);
+        ReadLayout moved;
+        CampsiteStream::read(CampsiteStream::write(layout.pointers()), moved, Mode::File);
+        QCOMPARE(moved.objects()[0]->geometry.topLeft(), QPoint(8, 8));
+    }
+
+    void keepsBytesAfterTheBitmap()
+    {
+        // S covers the bitmap and some bytes after it: the picture is the
+        // bitmap, and all S bytes are written back.
+        QByteArray bmp = HostileCampsites::rleBmpFile(16, 3);
+        bmp += QByteArray("trailing bytes of another writer");
+        const QByteArray original = imageEntry({8, 8, 16, 16}, HostileCampsites::pictureBlock(bmp));
+        ReadLayout layout;
+        CampsiteStream::read(original, layout, Mode::File);
+        QVERIFY(!layout.objects()[0]->picture.isNull());
+        QCOMPARE(layout.objects()[0]->picture.image().size(), QSize(16, 16));
+        QCOMPARE(CampsiteStream::write(layout.pointers()), original);
+    }
+
+    void boundsDecodedPixelsForAWholeRead()
+    {
+        // 2 MB of pictures of 540 x 540 pixels: some 110 MB if all were kept decoded.
+        ReadLayout layout;
+        CampsiteStream::read(HostileCampsites::manyPictures(2 * 1024 * 1024), layout, Mode::File);
+        QVERIFY(layout.size() > 300);
+        const qint64 largest = 540 * 540 * 4;
+        QVERIFY(Picture::decodedBytes() <= Picture::kDecodedBudget + largest);
+        // Every picture is kept and decodes again when asked for, the first one too.
+        for (const auto& image : layout.objects())
+            QCOMPARE(image->picture.size(), QSize(540, 540));
+        const QImage first = layout.objects().front()->picture.image();
+        QCOMPARE(first.size(), QSize(540, 540));
+        // Rows are stored from the bottom up; the top one has colour index 539 / 20.
+        QCOMPARE(first.pixel(0, 539), qRgb(0, 0, 0));
+        QCOMPARE(first.pixel(539, 0), qRgb(78, 182, 26));
+        QVERIFY(Picture::decodedBytes() <= Picture::kDecodedBudget + largest);
+    }
+
+    void brokenPicturesKeepTheTerminalQuiet()
+    {
+        // The pixels said to lie far past the end of the file: Qt's reader
+        // seeks there, then reads them from where it stands.
+        QByteArray bmp = HostileCampsites::rleBmpFile(16, 3);
+        qToLittleEndian<quint32>(1 << 20, bmp.data() + 10);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                messages.append(text);
+            });
+        ReadLayout layout;
+        CampsiteStream::read(imageEntry({8, 8, 16, 16}, HostileCampsites::pictureBlock(bmp)),
+                             layout, Mode::File);
+        qInstallMessageHandler(previous);
+        QCOMPARE(layout.size(), 1);
+        QCOMPARE(messages, QStringList());
     }
 
     void refusesBadStreams_data()

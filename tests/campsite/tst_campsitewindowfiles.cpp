@@ -10,6 +10,7 @@
 #include "campsite/dsninspector.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
+#include "campsite/layouttransfer.h"
 #include "common/errorreport.h"
 #include "tests/support/readlayout.h"
 #include "tests/support/scripteddialogs.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestCampsiteWindowFiles : public QObject, public StageMouse {
     Q_OBJECT
@@ -168,6 +171,44 @@ private slots:
             QVERIFY(form->DsnButton1->isEnabled() && form->ArrowButton1->isChecked());
             QVERIFY(form->DsnInspector1->form() && form->DsnInspector1->form()->isVisible());
         }
+    }
+
+    void cancelledOpenLeavesTheLayoutAsItWas()
+    {
+        designMode(true);
+        place(form->DsnButton1, {100, 100}, {148, 140});
+        QList<qsizetype> heard;
+        const QString fileName = fixturePath("campsite.gnd");
+        LayoutTransfer(*document).load(fileName, [&](qsizetype read, qsizetype total) {
+            heard.append(read);
+            return read < total / 2;
+        });
+        QVERIFY(!heard.isEmpty()); // cancelled after an object, before the end
+        QCOMPARE(names(document->objects()), QStringList{"Image1"});
+        QVERIFY(document->undoStack()->canUndo());
+        QVERIFY(form->Dsn8Register1->isDesignMode());
+        QCOMPARE(dialogs->messages.size(), 0);
+
+        // A read that breaks off after some objects leaves the campsite as it was too.
+        QFile whole(fileName);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(folder.filePath("cut.gnd"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().chopped(20));
+        cut.close();
+        dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
+        QCOMPARE(open(cut.fileName()), cut.fileName() + " can not be read.");
+        QCOMPARE(names(document->objects()), QStringList{"Image1"});
+    }
+
+    void refusesANamedPipe()
+    {
+        // Through Open as from the command line: refused before it is opened, never waited on.
+        const QString pipe = folder.filePath("pipe.gnd");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QCOMPARE(open(pipe), pipe + " can not be read.");
+        runHandler([&] { form->openCampsite(pipe); });
+        QCOMPARE(lastMessage(), pipe + " can not be read.");
     }
 
     void reportsASaveThatFails()

@@ -31,6 +31,10 @@ private slots:
                                << "";
         QTest::newRow("accented letter")
             << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9.");
+        QTest::newRow("file name of control bytes")
+            << QString::fromLatin1("/tmp/\x01\x1b[2J\x7f\x9b can not be read")
+            << "/tmp/#01#1B[2J#7F#9B can not be read.";
+        QTest::newRow("ends in a control byte") << QString::fromLatin1("a\x01") << "a#01";
     }
     void fullStopRule()
     {

@@ -1,0 +1,111 @@
+#include "campsite/core/campsiteobject.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Captions up to this many UTF-16 units are measured and drawn whole; longer
+// ones piece by piece, so that shaping never holds more than a piece.
+constexpr qsizetype kCaptionPiece = 4096;
+
+// The length of the piece of \a caption from \a at: kCaptionPiece units, one
+// less where that would split a surrogate pair.
+qsizetype pieceLength(const QString& caption, qsizetype at)
+{
+    qsizetype length = std::min(kCaptionPiece, caption.size() - at);
+    if (at + length < caption.size() && caption[at + length - 1].isHighSurrogate())
+        --length;
+    return length;
+}
+
+// The widths of a long caption's pieces as the sums of their characters'
+// advances in one font: shaping megabytes of text takes seconds, and the
+// kerning it would add between characters is not what anyone sees of a label
+// thousands of characters long.
+class PieceWidths {
+public:
+    explicit PieceWidths(const QFont& font) : m_metrics(font), m_basic(0x10000, -1) {}
+
+    qreal of(QStringView piece)
+    {
+        qreal width = 0;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const char16_t unit = piece[i].unicode();
+            if (QChar::isHighSurrogate(unit) && i + 1 < piece.size() &&
+                piece[i + 1].isLowSurrogate()) {
+                width += m_metrics.horizontalAdvance(piece.sliced(i, 2).toString());
+                ++i;
+                continue;
+            }
+            qreal& advance = m_basic[unit];
+            if (advance < 0)
+                advance = m_metrics.horizontalAdvance(QChar(unit));
+            width += advance;
+        }
+        return width;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::vector<qreal> m_basic; ///< by UTF-16 unit; negative until measured
+};
+
+} // namespace
+
+QRect StoredRect::clamped() const
+{
+    const auto edge = [](qint64 v) {
+        return int(std::clamp<qint64>(v, -kCoordinateLimit, kCoordinateLimit));
+    };
+    const int x = edge(left), y = edge(top);
+    return QRect(x, y, edge(qint64(left) + width) - x, edge(qint64(top) + height) - y);
+}
+
+QSize captionSize(const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    if (caption.size() <= kCaptionPiece)
+        return {metrics.horizontalAdvance(caption), metrics.height()};
+    PieceWidths widths(font);
+    qreal width = 0;
+    for (qsizetype at = 0; at < caption.size() && width < kCoordinateLimit;) {
+        const qsizetype length = pieceLength(caption, at);
+        width += widths.of(QStringView(caption).sliced(at, length));
+        at += length;
+    }
+    return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), metrics.height()};
+}
+
+void fitLabelToCaption(CampsiteObject& label, const QFont& font)
+{
+    label.geometry.setSize(captionSize(label.caption, font));
+}
+
+CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to)
+{
+    if (caption.size() <= kCaptionPiece)
+        return {0, caption};
+    PieceWidths widths(font);
+    CaptionPart part;
+    qreal x = 0;
+    bool begun = false;
+    for (qsizetype at = 0; at < caption.size() && x < to;) {
+        const qsizetype length = pieceLength(caption, at);
+        const QStringView piece = QStringView(caption).sliced(at, length);
+        const qreal width = widths.of(piece);
+        if (x + width > from) {
+            if (!begun)
+                part.x = x;
+            begun = true;
+            part.text += piece;
+        }
+        x += width;
+        at += length;
+    }
+    return part;
+}
