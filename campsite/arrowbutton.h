@@ -10,4 +10,7 @@ public:
     explicit TArrowButton(QWidget* parent = nullptr);
 
     int groupIndex = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -73,6 +73,32 @@ private slots:
         QCOMPARE(form->Label1->geometry(), QRect(123, 478, 536, 17));
     }
 
+    void arrowGlyphIsDrawnAtItsOwnSize()
+    {
+        // A style shrinks a 24-pixel icon to fit the 25-pixel button and blurs
+        // the pointer; the glyph must appear pixel for pixel.
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        const QImage glyph =
+            QImage(QStringLiteral(":/campsite/arrow.bmp")).convertToFormat(QImage::Format_RGB32);
+        const QImage button =
+            form->ArrowButton1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = glyph.pixel(0, glyph.height() - 1);
+        const auto glyphAt = [&](int left, int top) {
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    if (glyph.pixel(x, y) != ground &&
+                        (!button.rect().contains(left + x, top + y) ||
+                         button.pixel(left + x, top + y) != glyph.pixel(x, y)))
+                        return false;
+            return true;
+        };
+        bool found = false;
+        for (int top = -2; top <= button.height() - glyph.height() + 2 && !found; ++top)
+            for (int left = 0; left <= button.width() - glyph.width() && !found; ++left)
+                found = glyphAt(left, top);
+        QVERIFY(found);
+    }
+
     void designModeOnAndOff()
     {
         QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
