@@ -7,7 +7,7 @@ start_wizard
 # other_window TITLE: the id of a visible window with that title other than the wizard
 other_window() {
     local id
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$WIZARD" | head -1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
@@ -28,42 +28,47 @@ page_click 484 220; prompt "Dinner-Type meal" "Chili"
 page_click 492 288                             # continue
 # A snack list of 150 lines, pasted into the snacks memo.
 seq 1 150 | sed 's/^/Trail mix bag /' | xclip -selection clipboard
-page_click 200 60; xdotool key ctrl+v; sleep 0.3
+page_click 200 60; xdotool key ctrl+v
 page_click 200 200; xdotool type --delay 20 "Water"
 page_click 492 284                             # continue: composes
-sleep 0.5
 
 page_click 482 24                              # "Print/Preview this document"
 preview=$(other_window Patrolia)
-sleep 1
-screenshot "$WORK/preview0.png"
-eval "$(xdotool getwindowgeometry --shell "$preview")"
-[ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] || fail "the preview is not maximized: ${WIDTH}x$HEIGHT"
-screenshot "$WORK/preview1.png"
-sheet1=$(region "$WORK/preview1.png" 300 100 680 800)
+wait_focus "$preview"
+maximized() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$preview")"
+    [ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ]
+}
+poll maximized || fail "the preview is not maximized: $(xdotool getwindowgeometry "$preview")"
+# sheet N: the sheet shown once two pictures in a row agree, as a checksum
+sheet() {
+    local before=""
+    for _ in $(seq 300); do
+        screenshot "$WORK/preview$1.png"
+        now=$(region "$WORK/preview$1.png" 300 100 680 800)
+        [ "$now" = "$before" ] && [ "$now" != "${2:-}" ] && { echo "$now"; return 0; }
+        before=$now
+        sleep 0.1
+    done
+    echo "$now"
+}
+sheet1=$(sheet 1)
 xdotool key alt+n                              # "&Next"
-sleep 0.5
-screenshot "$WORK/preview2.png"
-sheet2=$(region "$WORK/preview2.png" 300 100 680 800)
+sheet2=$(sheet 2 "$sheet1")
 [ "$sheet1" != "$sheet2" ] || fail "the page did not change on Next"
 xdotool key alt+v                              # "Pre&v": back to page 1
-sleep 0.5
-screenshot "$WORK/preview3.png"
-[ "$(region "$WORK/preview3.png" 300 100 680 800)" = "$sheet1" ] || fail "Prev did not return to page 1"
+sheet3=$(sheet 3 "$sheet2")
+[ "$sheet3" = "$sheet1" ] || fail "Prev did not return to page 1"
 xdotool key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Patrolia\$" 2>/dev/null | grep -qvx "$WIZARD" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^Patrolia\$" 2>/dev/null | grep -qvx "$WIZARD" && fail "the preview did not close"
+wait_gone "$preview"
 
 page_click 482 62                              # "Save this Document..."
 dialog=$(other_window "Save As")
-sleep 0.5
+wait_focus "$dialog"
 xdotool type --delay 10 "$WORK/trail roster"
 xdotool key Return
-for _ in $(seq 50); do [ -f "$WORK/trail roster" ] && break; sleep 0.1; done
-[ -f "$WORK/trail roster" ] || fail "the roster was not saved under the name typed"
+poll test -f "$WORK/trail roster" || fail "the roster was not saved under the name typed"
 text=$(pandoc -f rtf -t plain "$WORK/trail roster")
 grep -q "Trail Patrol Roster" <<<"$text" || fail "the title is not in the saved file"
 grep -q "Trail mix bag 150" <<<"$text" || fail "the last snack is not in the saved file"

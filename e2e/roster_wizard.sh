@@ -23,7 +23,8 @@ page_click 492 284                             # continue: composes
 screenshot "$WORK/page4.png"
 page_click 200 120                             # into the roster editor
 xdotool key ctrl+a ctrl+c
-sleep 0.3
+copied_any() { xclip -o -selection clipboard >/dev/null 2>&1; }
+poll copied_any || fail "nothing was copied"
 copied=$(xclip -o -selection clipboard | sed -E 's/^(Cook|Cleanup): (Alex|Jordan)$/\1: <scout>/')
 expected=$(printf '%s\n' "Trail Patrol Roster" "" "" "Sunday" "[Dinner]" "Cook: <scout>" "Cleanup: <scout>" "" \
     "Meals" "" "Sunday" "[Dinner]" "Chili" "" "" "Snacks" "Trail mix" "" "Drinks" "Water")
