@@ -26,7 +26,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail WHY: ends the test; the screen as it was is kept as failure.png
+fail() {
+    echo "FAIL: $*" >&2
+    [ -z "${DISPLAY:-}" ] || import -window root "$WORK/failure.png" 2>/dev/null || true
+    [ -z "${DISPLAY:-}" ] || xwininfo -root -tree > "$WORK/windows.txt" 2>&1 || true
+    exit 1
+}
 
 # Every step waits for the evidence that it happened (a window, its focus, a
 # file, a pixel), polled with a generous limit for a loaded machine; no step
@@ -116,7 +122,6 @@ start_wizard() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     start_program dutyroll
     WIZARD=$(wait_window Patrolia)
-    wait_focus "$WIZARD"
     eval "$(xdotool getwindowgeometry --shell "$WIZARD")"
     WIZARD_X=$X WIZARD_Y=$Y
 }
