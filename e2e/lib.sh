@@ -90,10 +90,20 @@ wait_focus() {
     wait_until "window $1 did not get the keyboard focus" has_focus "$1"
 }
 
-# wait_gone ID: waits until the window is no longer on screen
+# pointer_free: whether no program holds the pointer. xprop grabs it to let a user pick a
+# window: it fails at once when another grab holds, else waits for a click until stopped.
+pointer_free() {
+    local status=0
+    timeout 1 xprop >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ]
+}
+
+# wait_gone ID: waits until the window is no longer on screen, nor any popup of it (a
+# completer's list still holds the pointer for a moment and would take the next click)
 wait_gone() {
     gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
     wait_until "window $1 is still on screen" gone "$1"
+    wait_until "a program still holds the pointer" pointer_free
 }
 
 # wait_file FILE: waits until the file exists and is not empty (saves replace
