@@ -47,9 +47,10 @@ while IFS= read -r -d '' file; do
             esac
             why="Qt module $module"
         fi
-        echo "${file#./}:$line: core file includes $written ($why)" >&2
+        echo "$file:$line: core file includes $written ($why)" >&2
         status=1
     done <"$file"
-done < <(find . -path ./build\* -prune -o -type f -path '*/core/*' \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+done < <(find common roster campsite fernwick tests bench -type f -path '*/core/*' \
+    \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 [ $status -eq 0 ] || echo "check-layers: core files may include only core headers, QtCore and QtGui" >&2
 exit $status
