@@ -32,7 +32,7 @@ file_dialog() {
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
     xdotool key Return
-    wait_gone "$dialog"
+    wait_closed "$dialog"
 }
 inspector_closed() { ! xdotool search --onlyvisible --name '^Object Inspector$' >/dev/null 2>&1; }
 design_switch() { # design_switch on|off

@@ -98,9 +98,9 @@ pointer_free() {
     [ "$status" -eq 124 ]
 }
 
-# wait_gone ID: waits until the window is no longer on screen, nor any popup of it (a
+# wait_closed ID: waits until the window is no longer on screen, nor any popup of it (a
 # completer's list still holds the pointer for a moment and would take the next click)
-wait_gone() {
+wait_closed() {
     gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
     wait_until "window $1 is still on screen" gone "$1"
     wait_until "a program still holds the pointer" pointer_free
@@ -123,7 +123,7 @@ prompt() {
     wait_focus "$id"
     xdotool type --delay 20 "$2"
     xdotool key Return
-    wait_gone "$id"
+    wait_closed "$id"
 }
 
 # start_wizard: starts dutyroll and waits for its wizard; sets WIZARD (the window id)

@@ -61,7 +61,7 @@ xdotool key alt+v                              # "Pre&v": back to page 1
 sheet3=$(sheet 3 "$sheet2")
 [ "$sheet3" = "$sheet1" ] || fail "Prev did not return to page 1"
 xdotool key Escape
-wait_gone "$preview"
+wait_closed "$preview"
 
 page_click 482 62                              # "Save this Document..."
 dialog=$(other_window "Save As")
