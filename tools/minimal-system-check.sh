@@ -23,11 +23,12 @@ mkdir -p "$chroot/root/patrol"
 (cd "$root" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$chroot/root/patrol"
 
 inside() { chroot "$chroot" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    /bin/bash -c "cd /root/patrol && $1"; }
+    /bin/bash -c "cd /root/patrol || exit 1
+$1"; }
 inside "nice -n 10 ./dev test"
 # The roster program up to its first window.
-inside 'Xvfb -displayfd 3 -noreset 3>/tmp/display & xvfb=$!
-    until [ -s /tmp/display ]; do sleep 0.1; done; export DISPLAY=:$(head -1 /tmp/display)
+inside 'display=$(mktemp); Xvfb -displayfd 3 -noreset 3>"$display" 2>/dev/null & xvfb=$!
+    until [ -s "$display" ]; do sleep 0.1; done; export DISPLAY=:$(head -1 "$display")
     ./dev run dutyroll & program=$!
     timeout 300 xdotool search --sync --onlyvisible --name "^Patrolia\$"; status=$?
     kill $program $xvfb; exit $status'
