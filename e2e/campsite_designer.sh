@@ -5,13 +5,11 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_program pitchgrid
 window=$(wait_window Tentwise)
-sleep 0.5
 
 # Positions in the window; the layout area's top-left corner lies at (120, 8).
 at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
-drag() { at "$1" "$2"; xdotool mousedown 1; sleep 0.1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); sleep 0.1
-         at "$3" "$4"; sleep 0.1; xdotool mouseup 1; sleep 0.3; }
+click() { at "$1" "$2"; xdotool click 1; }
+drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
 stage() { echo $((120 + $1)) $((8 + $2)); }
 colour_at() { pixel "$WORK/shot.png" $(stage "$1" "$2"); }
 
@@ -26,20 +24,25 @@ click $(stage 210 205)                        # select the label
 at $(stage 300 300)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Delete
-sleep 0.5
-import -window "$window" "$WORK/shot.png"
 
 lime="0,255,0"
-[ "$(colour_at 120 116)" = "$lime" ] || fail "the tent is still at its first place: $(colour_at 120 116)"
 colours_in() { # colours_in LEFT TOP WIDTH HEIGHT (layout area): how many colours the rectangle shows
     read -r x y <<<"$(stage "$1" "$2")"
     convert "$WORK/shot.png" -crop "$3x$4+$x+$y" +repage -format "%k" info:
 }
+grey() { IFS=, read -r r g b <<<"$1"; [ "$r" = "$g" ] && [ "$g" = "$b" ] && [ "$r" -lt 200 ]; }
+# Waits until the window shows the end of the walk (the tent at its new place, the label gone), then
+# says what differs: the label was made before the move, so a moved tent beside no label proves the delete.
+walk_shown() {
+    import -window "$window" "$WORK/shot.png" && grey "$(colour_at 200 156)" &&
+        [ "$(colour_at 120 116)" = "$lime" ] && [ "$(colours_in 200 200 56 16)" = 1 ] &&
+        [ "$(colour_at 175 135)" = "$lime" ]
+}
+poll walk_shown || true
+[ "$(colour_at 120 116)" = "$lime" ] || fail "the tent is still at its first place: $(colour_at 120 116)"
 [ "$(colours_in 200 200 56 16)" = 1 ] || fail "the label was not deleted"
 [ "$(colour_at 177 137)" = "$lime" ] || fail "the tent's ground is not left out: $(colour_at 177 137)"
-centre=$(colour_at 200 156)
-IFS=, read -r r g b <<<"$centre"
-[ "$r" = "$g" ] && [ "$g" = "$b" ] && [ "$r" -lt 200 ] || fail "no grey tent at (176, 136): $centre"
+grey "$(colour_at 200 156)" || fail "no grey tent at (176, 136): $(colour_at 200 156)"
 # Grab handles are gone with the deleted selection; the tent's corner shows no black square.
 [ "$(colour_at 175 135)" = "$lime" ] || fail "a handle is still drawn: $(colour_at 175 135)"
 echo "campsite_designer: passed"

@@ -9,7 +9,7 @@ start_x
 # window_of PID: the visible main window of that program
 window_of() {
     local id
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Tentwise$' 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
@@ -18,24 +18,30 @@ window_of() {
 }
 # Positions in a window; the layout area's top-left corner lies at (120, 8).
 at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
-drag() { at "$1" "$2"; xdotool mousedown 1; sleep 0.1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); sleep 0.1
-         at "$3" "$4"; sleep 0.1; xdotool mouseup 1; sleep 0.3; }
+# The program takes input in the order the server sends it: steps wait only for what is seen outside it.
+click() { at "$1" "$2"; xdotool click 1; }
+drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
 stage() { echo $((120 + $1)) $((8 + $2)); }
-key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; sleep 0.4; }
+key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
 # file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
 file_dialog() {
     local dialog
     dialog=$(wait_window "$1")
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    wait_focus "$dialog"
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
     xdotool key Return
-    sleep 0.8
+    wait_closed "$dialog"
 }
+inspector_closed() { ! xdotool search --onlyvisible --name '^Object Inspector$' >/dev/null 2>&1; }
 design_switch() { # design_switch on|off
     click 686 12
-    if [ "$1" = on ]; then wait_window "Object Inspector" >/dev/null; sleep 0.3; fi
+    if [ "$1" = on ]; then
+        wait_window "Object Inspector" >/dev/null
+    else
+        wait_until "the inspector did not close" inspector_closed
+    fi
 }
 stage_picture() { # stage_picture FILE: the layout area of $window, as the screen shows it
     local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -49,7 +55,6 @@ entries() { grep -a -o TPF0 "$1" | wc -l; }
 start_program pitchgrid
 first_pid=$PROGRAM_PID
 window=$(window_of "$first_pid")
-sleep 0.5
 design_switch on
 screenshot "$WORK/designing.png"
 click 53 45                                   # "Add a Tent"
@@ -60,13 +65,16 @@ click 53 170                                  # "Add a Label"
 drag $(stage 40 300) $(stage 110 320)         # "Label2" at (40, 296)
 click 686 64                                  # "Save"
 file_dialog "Save As" "$WORK/camp"
+poll test -s "$WORK/camp.gnd" || true
 [ -s "$WORK/camp.gnd" ] || fail "no file saved: $(ls "$WORK")"
 [ "$(head -c 4 "$WORK/camp.gnd")" = TPF0 ] || fail "the file does not begin with TPF0"
 [ "$(entries "$WORK/camp.gnd")" = 3 ] || fail "the file holds $(entries "$WORK/camp.gnd") objects, not 3"
 [ "$(tail -c 3 "$WORK/camp.gnd" | od -An -tx1 | tr -d ' ')" = 000000 ] || fail "the file does not end in 00 00 00"
 grep -q -a "Label2" "$WORK/camp.gnd" || fail "the label is not in the file"
 design_switch off                             # the inspector closes
-stage_picture "$WORK/first.png"
+# The layout area as drawn once it stops changing (two pictures in a row alike).
+settled_picture() { stage_picture "$1.new"; cmp -s "$1" "$1.new" && return 0; mv "$1.new" "$1"; return 1; }
+poll settled_picture "$WORK/first.png" || fail "the layout area never stopped changing"
 # From here on the two windows lie side by side, overlapping only where no click goes.
 xdotool windowmove --sync "$window" 0 0
 
@@ -74,24 +82,26 @@ xdotool windowmove --sync "$window" 0 0
 start_program pitchgrid "$WORK/camp.gnd"
 second_pid=$PROGRAM_PID
 window=$(window_of "$second_pid")
-sleep 1
-stage_picture "$WORK/second.png"
+difference() { compare -metric AE "$WORK/first.png" "$WORK/second.png" "$WORK/difference.png" 2>&1 || true; }
+same_layout() { stage_picture "$WORK/second.png" && [ "$(difference)" = 0 ]; }
+poll same_layout || true
+difference=$(difference)
 xdotool windowmove --sync "$window" 555 490
-sleep 0.5
-difference=$(compare -metric AE "$WORK/first.png" "$WORK/second.png" "$WORK/difference.png" 2>&1 || true)
 [ "$difference" = 0 ] || fail "the opened layout differs from the saved one in $difference pixels"
 
 # Copy the tent in the second window, paste it into the first: it becomes Image3.
 design_switch on
 click $(stage 120 116)                        # select the tent
 key ctrl+c
-xclip -selection clipboard -t TARGETS -o | grep -qx Dsn_ClipboardFormat || fail "no campsite objects on the clipboard"
+offered() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx Dsn_ClipboardFormat; }
+poll offered || fail "no campsite objects on the clipboard"
 window=$(window_of "$first_pid")
 design_switch on
 click $(stage 400 400)                        # an empty spot: the selection stays empty
 key ctrl+v
 click 686 64                                  # "Save"
 file_dialog "Save As" "$WORK/pasted.gnd"
+wait_file "$WORK/pasted.gnd"
 [ "$(entries "$WORK/pasted.gnd")" = 4 ] || fail "after the paste the file holds $(entries "$WORK/pasted.gnd") objects"
 grep -q -a "Image3" "$WORK/pasted.gnd" || fail "the pasted tent is not named Image3"
 
@@ -101,29 +111,29 @@ click 686 40                                  # "Open"
 file_dialog "Open" "$WORK/pasted.gnd"
 click 686 64                                  # "Save" what was opened
 file_dialog "Save As" "$WORK/resaved.gnd"
+wait_file "$WORK/resaved.gnd"
 [ "$(entries "$WORK/resaved.gnd")" = 4 ] || fail "the opened file came back with $(entries "$WORK/resaved.gnd") objects"
 # The label took the size of its text on opening; from then on the file stays the same.
 click 686 40
 file_dialog "Open" "$WORK/resaved.gnd"
 click 686 64
 file_dialog "Save As" "$WORK/resaved-again.gnd"
+wait_file "$WORK/resaved-again.gnd"
 cmp -s "$WORK/resaved.gnd" "$WORK/resaved-again.gnd" || fail "opening and saving again changed the file"
 
 # A file that cannot be read, named at start: the window comes up empty and the error box says so.
 kill "$first_pid" "$second_pid"
 start_program pitchgrid "$WORK/missing.gnd"
 window=$(window_of "$PROGRAM_PID")
-for _ in $(seq 50); do
-    [ "$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Tentwise$' | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
-sleep 0.5
+tentwise_windows() { xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Tentwise$' 2>/dev/null | wc -l; }
+box_shown() { [ "$(tentwise_windows)" -ge 2 ]; }
+poll box_shown || true
 screenshot "$WORK/missing.png"
 box=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Tentwise$' | grep -v "^$window\$" | head -1)
 [ -n "$box" ] || fail "no error box for a missing file"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
+wait_focus "$box"
 xdotool key Return
-sleep 0.5
-[ "$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name '^Tentwise$' | wc -l)" = 1 ] ||
-    fail "the error box did not close"
+box_closed() { [ "$(tentwise_windows)" = 1 ]; }
+poll box_closed || fail "the error box did not close"
 echo "campsite_files: passed"

@@ -26,22 +26,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail WHY: ends the test; the screen as it was is kept as failure.png
+fail() {
+    echo "FAIL: $*" >&2
+    [ -z "${DISPLAY:-}" ] || import -window root "$WORK/failure.png" 2>/dev/null || true
+    [ -z "${DISPLAY:-}" ] || xwininfo -root -tree > "$WORK/windows.txt" 2>&1 || true
+    exit 1
+}
+
+# Every step waits for the evidence that it happened (a window, its focus, a
+# file, a pixel), polled with a generous limit for a loaded machine; no step
+# relies on a fixed pause.
+# poll COMMAND...: runs COMMAND until it succeeds, for 30 s at most; its status is the last run's
+poll() {
+    for _ in $(seq 300); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_until WHAT COMMAND...: polls COMMAND; fails with WHAT when it never succeeds
+wait_until() {
+    local what=$1; shift
+    poll "$@" || fail "$what"
+}
 
 # start_x: an Xvfb of our own on a display number it picks itself (two tests
-# starting together cannot both take the same one), kept up with -noreset so
-# that a probe disconnecting as the last client cannot reset it under the program
+# starting together cannot both take the same one). -noreset: without it the
+# server starts over when its last client leaves, so the readiness probe's
+# disconnect would refuse the program's connection for a moment.
 start_x() {
     Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
-    for _ in $(seq 100); do
-        if [ -s "$WORK/display" ]; then
-            export DISPLAY=":$(head -1 "$WORK/display")"
-            xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.1
-    done
-    fail "Xvfb did not start"
+    x_ready() { [ -s "$WORK/display" ] && DISPLAY=":$(head -1 "$WORK/display")" xdpyinfo >/dev/null 2>&1; }
+    wait_until "Xvfb did not start" x_ready
+    export DISPLAY=":$(head -1 "$WORK/display")"
 }
 
 # start_program NAME [ARGS...]: runs build/bin/NAME in the background; sets PROGRAM_PID
@@ -55,13 +75,40 @@ start_program() {
 # wait_window TITLE: prints the id of the first visible window with that exact title
 wait_window() {
     local id
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
     done
     fail "no window titled '$1'"
 }
+
+# wait_focus ID: waits until the window has the keyboard focus (a program
+# activates a new window only once the server has mapped it)
+wait_focus() {
+    has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+    wait_until "window $1 did not get the keyboard focus" has_focus "$1"
+}
+
+# pointer_free: whether no program holds the pointer. xprop grabs it to let a user pick a
+# window: it fails at once when another grab holds, else waits for a click until stopped.
+pointer_free() {
+    local status=0
+    timeout 1 xprop >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ]
+}
+
+# wait_closed ID: waits until the window is no longer on screen, nor any popup of it (a
+# completer's list still holds the pointer for a moment and would take the next click)
+wait_closed() {
+    gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+    wait_until "window $1 is still on screen" gone "$1"
+    wait_until "a program still holds the pointer" pointer_free
+}
+
+# wait_file FILE: waits until the file exists and is not empty (saves replace
+# files whole, so a file that is there is complete)
+wait_file() { wait_until "no file $1" test -s "$1"; }
 
 # screenshot FILE: the whole screen as PNG
 screenshot() { import -window root "$1"; }
@@ -73,11 +120,10 @@ pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.
 prompt() {
     local id
     id=$(wait_window "$1")
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    sleep 0.2
+    wait_focus "$id"
     xdotool type --delay 20 "$2"
     xdotool key Return
-    sleep 0.3
+    wait_closed "$id"
 }
 
 # start_wizard: starts dutyroll and waits for its wizard; sets WIZARD (the window id)
@@ -86,10 +132,11 @@ start_wizard() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     start_program dutyroll
     WIZARD=$(wait_window Patrolia)
-    sleep 0.3
     eval "$(xdotool getwindowgeometry --shell "$WIZARD")"
     WIZARD_X=$X WIZARD_Y=$Y
 }
 
-# page_click PAGE_X PAGE_Y: a click at a point of the wizard's notebook page
-page_click() { xdotool mousemove $((WIZARD_X + 8 + $1)) $((WIZARD_Y + 8 + $2)) click 1; sleep 0.3; }
+# page_click PAGE_X PAGE_Y: a click at a point of the wizard's notebook page.
+# The program takes input in the order the server sends it, so the next step
+# needs no pause; a step whose result is seen outside the program waits for it.
+page_click() { xdotool mousemove --sync $((WIZARD_X + 8 + $1)) $((WIZARD_Y + 8 + $2)) click 1; }

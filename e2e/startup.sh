@@ -7,7 +7,6 @@ for program in dutyroll:Patrolia pitchgrid:Tentwise; do
     rm -f "$FERNWICK_SPLASH_LOG"
     start_program "$name"
     wait_window "$title" >/dev/null
-    sleep 0.3
     [ "$(cat "$FERNWICK_SPLASH_LOG")" = "Splash visible-windows=0" ] ||
         fail "$name: splash log is '$(cat "$FERNWICK_SPLASH_LOG")'"
     kill "$PROGRAM_PID"

@@ -1,8 +1,12 @@
-// Replays every input that once broke the campsite stream reader, and the
-// fixtures, through the checks the fuzzer makes.
+// Replays every input that once broke a campsite fuzzer, and the fixtures,
+// through the checks the fuzzers make: as a stream, as a file opened the way
+// the window opens one, and as the clipboard block pasted into the layout area.
+#include "tests/fuzz/campsiteclipboardcheck.h"
+#include "tests/fuzz/campsitefilecheck.h"
 #include "tests/fuzz/campsitestreamcheck.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestFuzzRegressions : public QObject {
@@ -28,7 +32,12 @@ private slots:
         // A buffer of exactly the input's length, so the sanitizers see any read past it.
         const auto exact = std::make_unique<char[]>(std::max<qsizetype>(bytes.size(), 1));
         std::copy(bytes.begin(), bytes.end(), exact.get());
-        CampsiteStreamCheck::check(QByteArrayView(exact.get(), bytes.size()));
+        const QByteArrayView input(exact.get(), bytes.size());
+        CampsiteStreamCheck::check(input);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        CampsiteFileCheck::check(input, dir.filePath(QStringLiteral("input.gnd")));
+        CampsiteClipboardCheck::check(input);
     }
 };
 

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a campsite file and as clipboard data.
-// Built and run by tools/fuzz.sh.
+// Built by the FUZZ=ON tree, run by tools/fuzz.sh.
 #include "tests/fuzz/campsitestreamcheck.h"
 
 #include <cstddef>

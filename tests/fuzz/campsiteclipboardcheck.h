@@ -1,0 +1,71 @@
+#pragma once
+
+// What must hold for any bytes on the system clipboard under the campsite
+// format when they are pasted: the length wrapper is honoured, clipboard mode
+// takes nothing it does not know, and every pasted object lands inside the
+// layout area, named by the window's rule. Shared by the fuzzer and by the
+// unit test that replays what the fuzzers once found.
+
+#include "campsite/core/campsiteclipboard.h"
+#include "campsite/core/objectstreamerror.h"
+#include "tests/fuzz/campsitefilecheck.h"
+#include "tests/fuzz/campsitestreamcheck.h"
+#include "tests/fuzz/layoutreadtarget.h"
+
+#include <QByteArrayView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSize>
+
+namespace CampsiteClipboardCheck {
+
+/// The size of the campsite window's layout area.
+inline constexpr QSize kArea(539, 465);
+
+inline void putOnClipboard(QByteArrayView block)
+{
+    auto* data = new QMimeData;
+    data->setData(CampsiteClipboard::format(), block.toByteArray());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// Puts \a block on the clipboard and pastes it into \a target; what was
+// pasted before a failure stays.
+inline void paste(QByteArrayView block, LayoutReadTarget& target)
+{
+    putOnClipboard(block);
+    if (!CampsiteClipboard::hasObjects())
+        CampsiteStreamCheck::broken("the clipboard does not offer the campsite block");
+    try {
+        CampsiteClipboard::paste(target, kArea);
+    } catch (const ObjectStreamError&) {
+    }
+}
+
+// Pastes \a bytes as the clipboard block; then copies what was pasted and
+// pastes that again, which must give the same objects.
+inline void check(QByteArrayView bytes)
+{
+    LayoutReadTarget target;
+    paste(bytes, target);
+    for (const auto& object : target.layout.objects()) {
+        const QRect& r = object->geometry;
+        if (r.x() < 0 || r.x() > kArea.width() || r.y() < 0 || r.y() > kArea.height())
+            CampsiteStreamCheck::broken("a pasted object lies outside the layout area");
+    }
+    CampsiteFileCheck::checkNames(target);
+
+    CampsiteClipboard::copy(target.pointers());
+    LayoutReadTarget again;
+    try {
+        CampsiteClipboard::paste(again, kArea);
+    } catch (const ObjectStreamError&) {
+        CampsiteStreamCheck::broken("copied objects do not paste");
+    }
+    if (again.layout.size() != target.layout.size() ||
+        CampsiteStream::write(again.pointers()) != CampsiteStream::write(target.pointers()))
+        CampsiteStreamCheck::broken("copied objects paste differently");
+}
+
+} // namespace CampsiteClipboardCheck
