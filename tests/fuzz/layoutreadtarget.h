@@ -5,8 +5,8 @@
 // the designer does, so the checks walk the window's path without a window.
 
 #include "campsite/core/campsitelayout.h"
-#include "campsite/core/campsitereadtarget.h"
 #include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsitereadtarget.h"
 
 #include <QFont>
 #include <QStringList>
