@@ -55,15 +55,7 @@ void BM_RosterPdfAt300Dpi(benchmark::State& state)
 
 void BM_QtPrintToPdf(benchmark::State& state)
 {
-    QTextDocument document;
-    fillLongRoster(document, kPages);
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setOutputFileName(dir.filePath(QStringLiteral("roster.pdf")));
-    for (auto _ : state)
-        document.print(&printer);
+    printToPdfWithQt(state, kPages);
 }
 
 } // namespace

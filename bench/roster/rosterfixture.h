@@ -2,7 +2,12 @@
 
 #include "roster/core/rosterdocument.h"
 
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <benchmark/benchmark.h>
 
 /// A roster long enough for \a pages pages of about 65 lines (in the default font): a title, the
 /// duty lines, and long snack and drink lists.
@@ -24,4 +29,19 @@ inline void fillLongRoster(QTextDocument& document, int pages)
                 .arg(i)
                 .arg(i < lines / 2 ? QStringLiteral("snack") : QStringLiteral("drink")));
     }
+}
+
+/// Qt's own way from a roster of \a pages pages to a PDF, to compare ours with:
+/// QTextDocument::print to a PDF QPrinter on Letter.
+inline void printToPdfWithQt(benchmark::State& state, int pages)
+{
+    QTextDocument document;
+    fillLongRoster(document, pages);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("roster.pdf")));
+    for (auto _ : state)
+        document.print(&printer);
 }

@@ -12,6 +12,7 @@
 #include "common/errorreport.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/stagemouse.h"
+#include "tests/support/testcups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,20 +34,7 @@
 
 namespace {
 
-const QString kCupsScript = QStringLiteral(QT_TESTCASE_SOURCEDIR "/support/cups.sh");
 const QColor kLime(0, 255, 0);
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    if (process.exitCode() != 0)
-        qWarning().noquote() << program << arguments << process.readAllStandardError();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QImage asset(const char* name)
 {
@@ -259,7 +247,7 @@ private slots:
     {
         form.reset();
         if (cupsStarted)
-            run(kCupsScript, {QStringLiteral("stop"), cups.path()});
+            runProgram(TestCups::kScript, {QStringLiteral("stop"), cups.path()});
     }
 
     void theShareMenuSitsInTheButtonColumn()
@@ -331,10 +319,11 @@ private slots:
         const QString rendered = folder.filePath(QStringLiteral("rendered-") + suffix);
         int status = 0;
         if (suffix == QLatin1String("svg")) {
-            run(QStringLiteral("rsvg-convert"),
-                {fileName, QStringLiteral("-o"), rendered + QStringLiteral(".png")}, &status);
+            runProgram(QStringLiteral("rsvg-convert"),
+                       {fileName, QStringLiteral("-o"), rendered + QStringLiteral(".png")},
+                       &status);
         } else {
-            const QString info = run(QStringLiteral("pdfinfo"), {fileName}, &status);
+            const QString info = runProgram(QStringLiteral("pdfinfo"), {fileName}, &status);
             QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
             // One page of the area's size: 539 x 465 pixels of 1/96 inch.
             const QRegularExpressionMatch size =
@@ -344,13 +333,13 @@ private slots:
             QVERIFY(std::abs(size.captured(1).toDouble() - stage->width() * 0.75) < 1);
             QVERIFY(std::abs(size.captured(2).toDouble() - stage->height() * 0.75) < 1);
             // Labels are text, not pictures of text.
-            QVERIFY(run(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")})
+            QVERIFY(runProgram(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")})
                         .contains(kLabelCaption));
-            run(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-scale-to-x"), QString::number(stage->width()),
-                 QStringLiteral("-scale-to-y"), QString::number(stage->height()),
-                 QStringLiteral("-png"), QStringLiteral("-singlefile"), fileName, rendered},
-                &status);
+            runProgram(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-scale-to-x"), QString::number(stage->width()),
+                        QStringLiteral("-scale-to-y"), QString::number(stage->height()),
+                        QStringLiteral("-png"), QStringLiteral("-singlefile"), fileName, rendered},
+                       &status);
         }
         QCOMPARE(status, 0);
         const QImage picture = atAreaSize(readImage(rendered + QStringLiteral(".png")));
@@ -419,26 +408,29 @@ private slots:
         QCOMPARE(dialogs.printRequests.size(), 1);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.value(0).text));
         int status = 0;
-        run(kCupsScript, {QStringLiteral("wait"), cups.path(), QStringLiteral("1")}, &status);
+        runProgram(TestCups::kScript, {QStringLiteral("wait"), cups.path(), QStringLiteral("1")},
+                   &status);
         QCOMPARE(status, 0);
         const QStringList pdfs = QDir(pdfDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);
         const QString printed = QDir(pdfDir).filePath(pdfs.first());
-        QVERIFY(run(QStringLiteral("pdfinfo"), {printed})
+        QVERIFY(runProgram(QStringLiteral("pdfinfo"), {printed})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 
         // The footer line: the campsite's file name and the date.
-        const QString text = run(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
+        const QString text =
+            runProgram(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("summer camp.gnd")), qPrintable(text));
         QVERIFY2(text.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)),
                  qPrintable(text));
 
         // The camp ground fills the printable width and is centred on it.
         constexpr int kDpi = 96;
-        run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), printed, folder.filePath(QStringLiteral("page"))},
-            &status);
+        runProgram(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), printed,
+                    folder.filePath(QStringLiteral("page"))},
+                   &status);
         QCOMPARE(status, 0);
         const QImage page = readImage(folder.filePath(QStringLiteral("page.png")));
         const QPrinter printer(QPrinterInfo::defaultPrinter());
@@ -464,20 +456,9 @@ private:
     void startCups()
     {
         QVERIFY(cups.isValid());
-        int status = 0;
         const QString queue = QStringLiteral("tentwise%1").arg(getpid());
-        const QString environment =
-            run(kCupsScript, {QStringLiteral("start"), cups.path(), queue}, &status);
-        QCOMPARE(status, 0);
+        pdfDir = TestCups::start(cups.path(), queue);
         cupsStarted = true;
-        for (const QString& line : environment.split(u'\n', Qt::SkipEmptyParts)) {
-            const QString name = line.section(u'=', 0, 0);
-            const QString value = line.section(u'=', 1);
-            if (name == QLatin1String("CUPS_SERVER"))
-                qputenv("CUPS_SERVER", value.toLocal8Bit());
-            else if (name == QLatin1String("CUPS_PDF_DIR"))
-                pdfDir = value;
-        }
         QVERIFY(!pdfDir.isEmpty());
     }
 };

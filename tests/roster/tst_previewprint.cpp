@@ -5,6 +5,7 @@
 #include "roster/previewprinter.h"
 #include "roster/referencedevice.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/testcups.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,20 +39,7 @@
 
 namespace {
 
-const QString kCupsScript = QStringLiteral(QT_TESTCASE_SOURCEDIR "/support/cups.sh");
 constexpr int kRenderDpi = 150;
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    if (exitCode)
-        *exitCode = process.exitCode();
-    if (process.exitCode() != 0)
-        qWarning().noquote() << program << arguments << process.readAllStandardError();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 /// Acts in Qt's real print dialog as a user does once it opens (\a act), then
 /// presses "Print".
@@ -141,9 +129,9 @@ RenderedPage render(const QString& pdf)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-gray"),
-         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"), pdf, base});
+    runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRenderDpi),
+                                            QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                                            QStringLiteral("-f"), QStringLiteral("1"), pdf, base});
     return {QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8)};
 }
 
@@ -176,20 +164,9 @@ private slots:
             QSKIP("the private CUPS scheduler needs root");
         QCoreApplication::setApplicationName(QStringLiteral("Patrolia"));
         QVERIFY(m_cups.isValid());
-        int status = 0;
         m_queue = QStringLiteral("patrolia%1").arg(getpid());
-        const QString environment =
-            run(kCupsScript, {QStringLiteral("start"), m_cups.path(), m_queue}, &status);
-        QCOMPARE(status, 0);
+        m_pdfDir = TestCups::start(m_cups.path(), m_queue);
         m_started = true;
-        for (const QString& line : environment.split(u'\n', Qt::SkipEmptyParts)) {
-            const QString name = line.section(u'=', 0, 0);
-            const QString value = line.section(u'=', 1);
-            if (name == QLatin1String("CUPS_SERVER"))
-                qputenv("CUPS_SERVER", value.toLocal8Bit());
-            else if (name == QLatin1String("CUPS_PDF_DIR"))
-                m_pdfDir = value;
-        }
         QVERIFY(!m_pdfDir.isEmpty());
         setPaper(QStringLiteral("A4"));
 
@@ -204,7 +181,7 @@ private slots:
     void cleanupTestCase()
     {
         if (m_started)
-            run(kCupsScript, {QStringLiteral("stop"), m_cups.path()});
+            runProgram(TestCups::kScript, {QStringLiteral("stop"), m_cups.path()});
     }
 
     void init()
@@ -360,8 +337,9 @@ private slots:
     {
         const QString letter = m_queue + QStringLiteral("letter");
         int status = 0;
-        run(kCupsScript, {QStringLiteral("add"), m_cups.path(), letter, QStringLiteral("Letter")},
-            &status);
+        runProgram(TestCups::kScript,
+                   {QStringLiteral("add"), m_cups.path(), letter, QStringLiteral("Letter")},
+                   &status);
         QCOMPARE(status, 0);
         QTextEdit editor;
         RosterDocument(editor.document()).appendLine(QStringLiteral("Roster line 1"));
@@ -374,7 +352,8 @@ private slots:
             [&](QPrintDialog& dialog) { pick(child<QComboBox>(dialog, "printers"), letter); });
         TPreviewForm form(printer);
         QTest::mouseClick(form.PrintBut, Qt::LeftButton);
-        run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("1")}, &status);
+        runProgram(TestCups::kScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("1")},
+                   &status);
         QCOMPARE(status, 0);
         QCOMPARE(printer.currentPrinterName(), letter);
         printer.PaginateRichEdit(&editor);
@@ -388,7 +367,7 @@ private slots:
             print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1});
         m_landscape = false;
         QCOMPARE(pages, QList<int>{1});
-        const QString info = run(QStringLiteral("pdfinfo"), {pdfFiles().constFirst()});
+        const QString info = runProgram(QStringLiteral("pdfinfo"), {pdfFiles().constFirst()});
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
         QVERIFY2(size.hasMatch(), qPrintable(info));
@@ -401,24 +380,26 @@ private slots:
         // With the queue's default PostScript renderer, cups-pdf gives back text
         // as Type 3 glyph drawings; a document Qt prints itself comes back the
         // same way, so the program's real text is lost by the queue's filters.
-        run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-R"),
-                                        QStringLiteral("pdftops-renderer-default")});
+        runProgram(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-R"),
+                                               QStringLiteral("pdftops-renderer-default")});
         print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1});
         QTextDocument control;
         control.setPlainText(QStringLiteral("Roster line 1"));
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         control.print(&printer);
-        run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
-                                        QStringLiteral("pdftops-renderer-default=pdftocairo")});
+        runProgram(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
+                    QStringLiteral("pdftops-renderer-default=pdftocairo")});
         int status = 0;
-        run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("2")}, &status);
+        runProgram(TestCups::kScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("2")},
+                   &status);
         QCOMPARE(status, 0);
         const QStringList files = pdfFiles();
         QCOMPARE(files.size(), 2);
         for (const QString& file : files) {
-            const QString fonts = run(QStringLiteral("pdffonts"), {file});
+            const QString fonts = runProgram(QStringLiteral("pdffonts"), {file});
             QVERIFY2(fonts.contains(QStringLiteral("Type 3")), qPrintable(fonts));
-            QVERIFY(!run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
+            QVERIFY(!runProgram(QStringLiteral("pdftotext"), {file, QStringLiteral("-")})
                          .contains(QStringLiteral("Roster line 1")));
         }
         // Through the same queue with pdftocairo, the program's lines come back as text.
@@ -426,7 +407,7 @@ private slots:
         QCOMPARE(print(m_printer, {Dialogs::PrintChoice::Range::Selection, 1, 3, 1}),
                  QList<int>{1});
         const QString text =
-            run(QStringLiteral("pdftotext"), {pdfFiles().constFirst(), QStringLiteral("-")});
+            runProgram(QStringLiteral("pdftotext"), {pdfFiles().constFirst(), QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Roster line 1\nRoster line 2\n")));
     }
 
@@ -439,8 +420,8 @@ private slots:
         QCOMPARE(dialogs.printRequests.size(), 1);
         QCOMPARE(dialogs.printRequests[0].minPage, 1);
         QCOMPARE(dialogs.printRequests[0].maxPage, 3);
-        QCOMPARE(run(QStringLiteral("lpstat"),
-                     {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}),
+        QCOMPARE(runProgram(QStringLiteral("lpstat"),
+                            {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}),
                  QString());
         QVERIFY(pdfFiles().isEmpty());
     }
@@ -450,10 +431,10 @@ private:
     void setPaper(const QString& size)
     {
         int status = 0;
-        run(QStringLiteral("lpadmin"),
-            {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
-             QStringLiteral("PageSize=") + size},
-            &status);
+        runProgram(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
+                    QStringLiteral("PageSize=") + size},
+                   &status);
         QCOMPARE(status, 0);
     }
 
@@ -498,17 +479,17 @@ private:
     QList<int> printedPages(int expected)
     {
         int status = 0;
-        run(kCupsScript, {QStringLiteral("wait"), m_cups.path(), QString::number(expected)},
-            &status);
+        runProgram(TestCups::kScript,
+                   {QStringLiteral("wait"), m_cups.path(), QString::number(expected)}, &status);
         if (status != 0)
             return {};
         QList<int> pages;
         for (const QString& file : pdfFiles()) {
-            const QString info = run(QStringLiteral("pdfinfo"), {file});
+            const QString info = runProgram(QStringLiteral("pdfinfo"), {file});
             if (!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
                 return {-1};
-            const QString text = run(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-layout"), file, QStringLiteral("-")});
+            const QString text = runProgram(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-layout"), file, QStringLiteral("-")});
             if (!text.contains(TTextOptions::creditLine()))
                 return {-2};
             pages << pageOf(text);
