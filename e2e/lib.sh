@@ -14,12 +14,14 @@ export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 PIDS=()
 
-# Only processes still running as this shell's jobs are stopped: the number of one that
-# has ended may by now belong to someone else's process (an X server of another test).
+# running PID: whether that process started by this shell still runs. Not "kill -0": the
+# number of one that has ended may by now belong to someone else's (another test's X server).
+running() { jobs -pr | grep -qx "$1"; }
+
 cleanup() {
     local status=$? pid
     for pid in "${PIDS[@]}"; do
-        if jobs -pr | grep -qx "$pid"; then kill "$pid" 2>/dev/null || true; fi
+        if running "$pid"; then kill "$pid" 2>/dev/null || true; fi
     done
     wait 2>/dev/null || true
     if [ $status -ne 0 ] && [ -d "$WORK" ]; then
@@ -153,13 +155,13 @@ start_wizard() {
 # needs no pause; a step whose result is seen outside the program waits for it.
 page_click() { xdotool mousemove --sync $((WIZARD_X + 8 + $1)) $((WIZARD_Y + 8 + $2)) click 1; }
 
-# start_wm: openbox as window manager (closing a window by Alt+F4 is its work); waits until it runs
+# start_wm: openbox as window manager (closing a window by Alt+F4 is its work). It claims
+# the screen early in its start, yet a window mapped before it has set itself up may never
+# be shown; the command it runs once it has started is the evidence that it is ready.
 start_wm() {
-    openbox >"$WORK/openbox.log" 2>&1 &
+    openbox --startup "touch $WORK/openbox.ready" >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
-    # (no "grep -q" in a pipe: under pipefail its early exit fails the pipe)
-    wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]]; }
-    wait_until "openbox did not start" wm_ready
+    wait_until "openbox did not start" test -e "$WORK/openbox.ready"
 }
 
 # The campsite designer's window is $window. Positions in it; the layout area's
