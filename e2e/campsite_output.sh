@@ -9,7 +9,7 @@ start_x
 
 if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$WORK"                         # the print filters run as another user
-    trap 'status=$?; "$CUPS_SCRIPT" stop "$WORK/cups" >/dev/null 2>&1 || true; (exit $status); cleanup' EXIT
+    trap 'status=$?; set +e; "$CUPS_SCRIPT" stop "$WORK/cups" >/dev/null 2>&1 || true; (exit $status); cleanup' EXIT
     eval "$("$CUPS_SCRIPT" start "$WORK/cups" "tentwise$$" | sed 's/^/export /')"
 fi
 

@@ -16,7 +16,8 @@ PIDS=()
 
 # running PID: whether that process started by this shell still runs. Not "kill -0": the
 # number of one that has ended may by now belong to someone else's (another test's X server).
-running() { jobs -pr | grep -qx "$1"; }
+# (The list is written to a file: "jobs" in a pipe runs in a subshell, which may not know them.)
+running() { jobs -pr >"$WORK/jobs"; grep -qx "$1" "$WORK/jobs"; }
 
 cleanup() {
     local status=$? pid
