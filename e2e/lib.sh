@@ -16,7 +16,7 @@ PIDS=()
 
 # running PID: whether that process started by this shell still runs. Not "kill -0": the
 # number of one that has ended may by now belong to someone else's (another test's X server).
-# (The list is written to a file: "jobs" in a pipe runs in a subshell, which may not know them.)
+# (The list goes through a file so that "jobs" runs in this shell, not in a pipe's subshell.)
 running() { jobs -pr >"$WORK/jobs"; grep -qx "$1" "$WORK/jobs"; }
 
 cleanup() {
