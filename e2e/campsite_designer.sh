@@ -6,11 +6,6 @@ start_x
 start_program pitchgrid
 window=$(wait_window Tentwise)
 
-# Positions in the window; the layout area's top-left corner lies at (120, 8).
-at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; xdotool click 1; }
-drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
-stage() { echo $((120 + $1)) $((8 + $2)); }
 colour_at() { pixel "$WORK/shot.png" $(stage "$1" "$2"); }
 
 click 686 12                                  # the design switch: design mode on

@@ -5,23 +5,8 @@
 # for what it should bring about: a window, a title, a pixel, a file.
 source "$(dirname "$0")/lib.sh"
 start_x
-# The window manager: closing a window (Alt+F4) is its work.
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-# (no "grep -q" in a pipe: under pipefail its early exit fails the pipe)
-wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]]; }
+start_wm                                      # closing a window (Alt+F4) is its work
 
-# wait_until DESCRIPTION COMMAND...: polls COMMAND until it succeeds
-wait_until() {
-    local what=$1; shift
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    fail "$what"
-}
-# Positions in the window; the layout area's top-left corner lies at (120, 8).
-at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; xdotool click 1; }
-drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
-stage() { echo $((120 + $1)) $((8 + $2)); }
 key() { xdotool windowactivate --sync "$window" 2>/dev/null || true; xdotool key --clearmodifiers "$1"; }
 # tent_at X Y: the layout area shows the grey tent at that point (not the lime ground)
 tent_at() {
@@ -34,10 +19,9 @@ ground_at() {
     import -window "$window" "$WORK/shot.png" 2>/dev/null || return 1
     [ "$(pixel "$WORK/shot.png" $(stage "$1" "$2"))" = "0,255,0" ]
 }
-wait_until "openbox did not start" wm_ready
 title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
 checked_file() { [ -s "$WORK/camp.gnd" ]; }
-gone() { ! kill -0 "$1" 2>/dev/null; }
+gone() { ! running "$1"; }
 
 start_program pitchgrid
 program=$PROGRAM_PID

@@ -16,39 +16,7 @@ window_of() {
     done
     fail "no Tentwise window of process $1"
 }
-# Positions in a window; the layout area's top-left corner lies at (120, 8).
-at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-# The program takes input in the order the server sends it: steps wait only for what is seen outside it.
-click() { at "$1" "$2"; xdotool click 1; }
-drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
-stage() { echo $((120 + $1)) $((8 + $2)); }
 key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
-# file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
-file_dialog() {
-    local dialog
-    dialog=$(wait_window "$1")
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    wait_focus "$dialog"
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
-    wait_closed "$dialog"
-}
-inspector_closed() { ! xdotool search --onlyvisible --name '^Object Inspector$' >/dev/null 2>&1; }
-design_switch() { # design_switch on|off
-    click 686 12
-    if [ "$1" = on ]; then
-        wait_window "Object Inspector" >/dev/null
-    else
-        wait_until "the inspector did not close" inspector_closed
-    fi
-}
-stage_picture() { # stage_picture FILE: the layout area of $window, as the screen shows it
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    screenshot "$WORK/screen.png"
-    convert "$WORK/screen.png" -crop "539x465+$((X + 120))+$((Y + 8))" +repage "$1"
-}
 entries() { grep -a -o TPF0 "$1" | wc -l; }
 
 # The first window: a tent, hills and a label, saved as "camp" (the dialog adds ".gnd").
@@ -73,7 +41,6 @@ poll test -s "$WORK/camp.gnd" || true
 grep -q -a "Label2" "$WORK/camp.gnd" || fail "the label is not in the file"
 design_switch off                             # the inspector closes
 # The layout area as drawn once it stops changing (two pictures in a row alike).
-settled_picture() { stage_picture "$1.new"; cmp -s "$1" "$1.new" && return 0; mv "$1.new" "$1"; return 1; }
 poll settled_picture "$WORK/first.png" || fail "the layout area never stopped changing"
 # From here on the two windows lie side by side, overlapping only where no click goes.
 xdotool windowmove --sync "$window" 0 0

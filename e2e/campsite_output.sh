@@ -9,37 +9,21 @@ start_x
 
 if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$WORK"                         # the print filters run as another user
-    trap 'status=$?; "$CUPS_SCRIPT" stop "$WORK/cups" >/dev/null 2>&1 || true; (exit $status); cleanup' EXIT
+    trap 'status=$?; set +e; "$CUPS_SCRIPT" stop "$WORK/cups" >/dev/null 2>&1 || true; (exit $status); cleanup' EXIT
     eval "$("$CUPS_SCRIPT" start "$WORK/cups" "tentwise$$" | sed 's/^/export /')"
 fi
 
-# Positions in the window; the layout area's top-left corner lies at (120, 8).
-at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
-drag() { at "$1" "$2"; xdotool mousedown 1; sleep 0.1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); sleep 0.1
-         at "$3" "$4"; sleep 0.1; xdotool mouseup 1; sleep 0.3; }
-stage() { echo $((120 + $1)) $((8 + $2)); }
-# file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
-file_dialog() {
-    local dialog
-    dialog=$(wait_window "$1")
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
-}
+# program_windows: how many windows of pitchgrid are on the screen (the menu is one)
+program_windows() { xdotool search --onlyvisible --classname '^pitchgrid$' 2>/dev/null | wc -l; }
 # share ENTRY: opens the Share menu under its button and picks its ENTRY-th entry
 share() {
+    local before
+    before=$(program_windows)
+    menu_shown() { [ "$(program_windows)" -gt "$before" ]; }
     click 686 144
+    wait_until "the Share menu did not open" menu_shown
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
-}
-wait_file() { for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done; fail "$1 was not written"; }
-stage_picture() { # stage_picture FILE: the layout area, as the screen shows it
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    screenshot "$WORK/screen.png"
-    convert "$WORK/screen.png" -crop "539x465+$((X + 120))+$((Y + 8))" +repage "$1"
 }
 # same_picture A B: whether two pictures of the layout area agree inside its bevel
 same_picture() {
@@ -53,9 +37,7 @@ same_picture() {
 
 start_program pitchgrid
 window=$(wait_window Tentwise)
-sleep 0.5
-click 686 12                                  # the design switch: design mode on
-wait_window "Object Inspector" >/dev/null
+design_switch on
 click 53 45                                   # "Add a Tent"
 drag $(stage 100 100) $(stage 196 180)        # (96, 96), 96 x 80
 click 53 145                                  # "Add Hills"
@@ -65,9 +47,9 @@ drag $(stage 40 300) $(stage 110 320)         # "Label2" at (40, 296)
 click 686 64                                  # "Save"
 file_dialog "Save As" "$WORK/camp"
 wait_file "$WORK/camp.gnd"
-click 686 12                                  # design mode off: no handles on the screen
-sleep 0.5
-stage_picture "$WORK/screen-stage.png"
+design_switch off                             # no handles on the screen
+# The layout area as drawn once it stops changing (two pictures in a row alike).
+poll settled_picture "$WORK/screen-stage.png" || fail "the layout area never stopped changing"
 
 share 2                                       # "Export..."
 file_dialog "Save As" "$WORK/plan.svg"
@@ -87,8 +69,9 @@ if [ "$(id -u)" -eq 0 ]; then
     share 1                                   # "Print..."
     dialog=$(wait_window Print)
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    sleep 0.5
+    wait_focus "$dialog"
     xdotool key Return                        # the default printer: the test's queue
+    wait_closed "$dialog"
     "$CUPS_SCRIPT" wait "$WORK/cups" 1 || fail "no print job arrived"
     printed=$(find "$CUPS_PDF_DIR" -name '*.pdf' | head -1)
     [ "$(find "$CUPS_PDF_DIR" -name '*.pdf' | wc -l)" = 1 ] || fail "more than one job was printed"

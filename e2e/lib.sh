@@ -14,9 +14,16 @@ export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 PIDS=()
 
+# running PID: whether that process started by this shell still runs. Not "kill -0": the
+# number of one that has ended may by now belong to someone else's (another test's X server).
+# (The list goes through a file so that "jobs" runs in this shell, not in a pipe's subshell.)
+running() { jobs -pr >"$WORK/jobs"; grep -qx "$1" "$WORK/jobs"; }
+
 cleanup() {
-    local status=$?
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local status=$? pid
+    for pid in "${PIDS[@]}"; do
+        if running "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     wait 2>/dev/null || true
     if [ $status -ne 0 ] && [ -d "$WORK" ]; then
         echo "e2e: failed; pictures and logs kept in $WORK" >&2
@@ -55,11 +62,19 @@ wait_until() {
 # start_x: an Xvfb of our own on a display number it picks itself (two tests
 # starting together cannot both take the same one). -noreset: without it the
 # server starts over when its last client leaves, so the readiness probe's
-# disconnect would refuse the program's connection for a moment.
+# disconnect would refuse the program's connection for a moment. A cookie of its
+# own keeps out clients of other tests whose DISPLAY still names a server that has
+# ended and whose number this one took over.
 start_x() {
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    local cookie
+    cookie=$(mcookie)
+    export XAUTHORITY=$WORK/Xauthority
+    touch "$XAUTHORITY"
+    xauth -q add :0 . "$cookie"                # the server takes every cookie in the file
+    Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
-    x_ready() { [ -s "$WORK/display" ] && DISPLAY=":$(head -1 "$WORK/display")" xdpyinfo >/dev/null 2>&1; }
+    x_ready() { [ -s "$WORK/display" ] && xauth -q add ":$(head -1 "$WORK/display")" . "$cookie" &&
+        DISPLAY=":$(head -1 "$WORK/display")" xdpyinfo >/dev/null 2>&1; }
     wait_until "Xvfb did not start" x_ready
     export DISPLAY=":$(head -1 "$WORK/display")"
 }
@@ -140,3 +155,53 @@ start_wizard() {
 # The program takes input in the order the server sends it, so the next step
 # needs no pause; a step whose result is seen outside the program waits for it.
 page_click() { xdotool mousemove --sync $((WIZARD_X + 8 + $1)) $((WIZARD_Y + 8 + $2)) click 1; }
+
+# start_wm: openbox as window manager (closing a window by Alt+F4 is its work). It claims
+# the screen early in its start, yet a window mapped before it has set itself up may never
+# be shown; the command it runs once it has started is the evidence that it is ready.
+start_wm() {
+    openbox --startup "touch $WORK/openbox.ready" >"$WORK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    wait_until "openbox did not start" test -e "$WORK/openbox.ready"
+}
+
+# The campsite designer's window is $window. Positions in it; the layout area's
+# top-left corner lies at (120, 8). As with the wizard, the program takes input in
+# the order the server sends it: steps wait only for what is seen outside it.
+at() { xdotool mousemove --sync --window "$window" "$1" "$2"; }
+click() { at "$1" "$2"; xdotool click 1; }
+drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
+stage() { echo $((120 + $1)) $((8 + $2)); }
+
+# file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
+file_dialog() {
+    local dialog
+    dialog=$(wait_window "$1")
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    wait_focus "$dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    wait_closed "$dialog"
+}
+
+inspector_closed() { ! xdotool search --onlyvisible --name '^Object Inspector$' >/dev/null 2>&1; }
+# design_switch on|off: flips the design switch and waits for the inspector to show or close
+design_switch() {
+    click 686 12
+    if [ "$1" = on ]; then
+        wait_window "Object Inspector" >/dev/null
+    else
+        wait_until "the inspector did not close" inspector_closed
+    fi
+}
+
+# stage_picture FILE: the layout area of $window, as the screen shows it
+stage_picture() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    screenshot "$WORK/screen.png"
+    convert "$WORK/screen.png" -crop "539x465+$((X + 120))+$((Y + 8))" +repage "$1"
+}
+# settled_picture FILE: takes a picture of the layout area; succeeds once it is the same as the last one in FILE
+settled_picture() { stage_picture "$1.new"; cmp -s "$1" "$1.new" && return 0; mv "$1.new" "$1"; return 1; }

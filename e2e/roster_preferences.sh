@@ -6,18 +6,20 @@ source "$(dirname "$0")/lib.sh"
 start_x
 
 # form_click X Y: a click at a point of the wizard window outside its notebook
-form_click() { xdotool mousemove $((WIZARD_X + $1)) $((WIZARD_Y + $2)) click 1; sleep 0.3; }
+form_click() { xdotool mousemove --sync $((WIZARD_X + $1)) $((WIZARD_Y + $2)) click 1; }
 
-# with_preferences: opens the dialog by "Preferences..."; sets PREFS (its id), PREFS_X, PREFS_Y
+# with_preferences: opens the dialog by "Preferences..." and waits until it takes the keys;
+# sets PREFS (its id), PREFS_X, PREFS_Y
 with_preferences() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     form_click 56 320
     PREFS=$(wait_window Preferences)
-    sleep 0.3
+    wait_focus "$PREFS"
     eval "$(xdotool getwindowgeometry --shell "$PREFS")"
     PREFS_X=$X PREFS_Y=$Y
 }
-prefs_click() { xdotool mousemove $((PREFS_X + $1)) $((PREFS_Y + $2)) click 1; sleep 0.3; }
+# prefs_click X Y: a click in the dialog; as with page_click, the next step needs no pause
+prefs_click() { xdotool mousemove --sync $((PREFS_X + $1)) $((PREFS_Y + $2)) click 1; }
 
 start_wizard
 page_click 388 276                             # "Click Here to continue"
@@ -31,11 +33,8 @@ with_preferences
 prefs_click 14 88                              # "Fair Duties"
 prefs_click 14 108                             # "Remember the Patrol"
 prefs_click 165 60                             # "OK": the options and the lists are kept
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Preferences$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-[ -s "$XDG_CONFIG_HOME/roster-patrol.dat" ] || fail "nothing kept beside roster.ini"
+wait_closed "$PREFS"
+poll test -s "$XDG_CONFIG_HOME/roster-patrol.dat" || fail "nothing kept beside roster.ini"
 if grep -qv -E '^\[TForm3\]$|^(FormVersion|Flags|ShowCmd|PixelsPerInch|MinMaxPos.*|NormPos.*|Visible|JvCheckBox1_Checked)=' \
     "$XDG_CONFIG_HOME/roster.ini"; then
     fail "roster.ini holds more than its section: $(cat "$XDG_CONFIG_HOME/roster.ini")"
@@ -58,13 +57,13 @@ expected=$(printf '%s\n' "The Cool Patrol's Roster" "" "" "Sunday" "[Breakfast]"
 # The evidence: the roster on the clipboard, once the program has answered the copy;
 # either scout may cook, but never both jobs, and a breakfast is drawn (from an
 # empty list the composition would have stopped at its header).
-for _ in $(seq 100); do
+copied_roster() {
     copied=$(xclip -o -selection clipboard 2>/dev/null |
         sed -e 's/^Cook: Jordan$/Cook: Alex/' -e 's/^Cleanup: Alex$/Cleanup: Jordan/' \
             -e '13s/^..*$/<breakfast>/' || true)
-    [ "$copied" = "$expected" ] && break
-    sleep 0.1
-done
+    [ "$copied" = "$expected" ]
+}
+poll copied_roster || true
 if [ "$copied" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$copied") >&2 || true
     fail "the roster after the restart differs"
