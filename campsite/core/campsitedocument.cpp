@@ -2,6 +2,7 @@
 
 #include "campsite/core/inspectorrows.h"
 
+#include <algorithm>
 #include <utility>
 
 /// One step of the campsite's history.
@@ -151,6 +152,8 @@ CampsiteDocument::CampsiteDocument(QObject* parent) : QObject(parent)
 CampsiteDocument::~CampsiteDocument()
 {
     // The edits go first: they may own objects that the selection does not know.
+    // Nobody hears of it: the windows that listen may be gone already.
+    m_undoStack.blockSignals(true);
     m_undoStack.clear();
 }
 
@@ -170,7 +173,10 @@ CampsiteLayout CampsiteDocument::emptyLayout() const
 
 void CampsiteDocument::setSelection(const QList<CampsiteObject*>& objects)
 {
-    if (objects == m_selection.objects())
+    // Compared element by element: QList's own == hands memcmp a null pointer
+    // when an empty list has never held anything.
+    const QList<CampsiteObject*>& selected = m_selection.objects();
+    if (std::equal(objects.cbegin(), objects.cend(), selected.cbegin(), selected.cend()))
         return;
     m_selection.assign(objects);
     emit selectionChanged();
