@@ -1,29 +1,30 @@
 #include "campsite/Unit1.h"
+#include "common/core/commandline.h"
 #include "common/errorreport.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    CommandLine commandLine({QStringLiteral("pitchgrid"), QStringLiteral("Tentwise"),
+                             QStringLiteral(PROJECT_VERSION),
+                             QStringLiteral("Tentwise, a campsite layout designer."),
+                             QStringLiteral("A campsite (.gnd) to open at start.")});
+    // --help and --version are answered without opening the display.
+    if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tentwise"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tentwise, a campsite layout designer."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A campsite (.gnd) to open at start."),
-                                 QStringLiteral("[file]"));
-    parser.process(application);
+    // The toolkit has taken its own options (-style, -platform, ...) out by now.
+    if (const std::optional<int> status = commandLine.answer(QApplication::arguments()))
+        return *status;
 
     Form1 = new TForm1;
     Form1->show(); // calls Splash before the window appears
-    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+    if (const QString file = commandLine.file(); !file.isEmpty()) {
         // Once the window is on screen, as if the user had opened the file.
-        QTimer::singleShot(
-            0, Form1, [file = files.front()] { runHandler([&] { Form1->openCampsite(file); }); });
+        QTimer::singleShot(0, Form1, [file] { runHandler([&] { Form1->openCampsite(file); }); });
     }
     const int result = application.exec();
     delete Form1;

@@ -1,3 +1,4 @@
+#include "common/core/commandline.h"
 #include "roster/Unit2.h"
 #include "roster/Unit3.h"
 #include "roster/platformfonts.h"
@@ -7,9 +8,20 @@
 
 int main(int argc, char* argv[])
 {
+    CommandLine commandLine({QStringLiteral("dutyroll"),
+                             QStringLiteral("Patrolia"),
+                             QStringLiteral(PROJECT_VERSION),
+                             QStringLiteral("Patrolia, a patrol's duty roster wizard."),
+                             {}});
+    // --help and --version are answered without opening the display.
+    if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
+        return *status;
     // The font configuration is read while the application connects to the display.
     FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
+    // The toolkit has taken its own options (-style, -platform, ...) out by now.
+    if (const std::optional<int> status = commandLine.answer(QApplication::arguments()))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
     fontConfiguration.wait();

@@ -1,0 +1,119 @@
+#include "common/core/commandline.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+const QCommandLineOption& helpOption()
+{
+    static const QCommandLineOption option({QStringLiteral("h"), QStringLiteral("help")},
+                                           QStringLiteral("Show this help and exit."));
+    return option;
+}
+
+const QCommandLineOption& versionOption()
+{
+    static const QCommandLineOption option({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version and exit."));
+    return option;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(ProgramInfo program) : m_program(std::move(program)) {}
+
+QString CommandLine::helpText() const
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(m_program.description);
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
+    if (!m_program.fileHelp.isEmpty())
+        parser.addPositionalArgument(QStringLiteral("file"), m_program.fileHelp,
+                                     QStringLiteral("[file]"));
+    // The parser's own usage line names the running executable (or a placeholder
+    // before the application exists); ours names the command.
+    QString text = parser.helpText();
+    text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
+    QString usage = QStringLiteral("Usage: %1 [options]").arg(m_program.command);
+    if (!m_program.fileHelp.isEmpty())
+        usage += QStringLiteral(" [file]");
+    return usage + QLatin1Char('\n') + text;
+}
+
+CommandLine::Request CommandLine::parse(const QStringList& arguments)
+{
+    m_text.clear();
+    m_file.clear();
+    QCommandLineParser parser;
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
+    const bool understood = parser.parse(arguments);
+    if (parser.isSet(helpOption())) {
+        m_text = helpText();
+        return Request::Help;
+    }
+    if (parser.isSet(versionOption())) {
+        m_text = QStringLiteral("%1 (%2) %3\n")
+                     .arg(m_program.command, m_program.title, m_program.version);
+        return Request::Version;
+    }
+    QString mistake;
+    const QStringList positional = parser.positionalArguments();
+    if (!understood)
+        mistake = parser.errorText();
+    else if (m_program.fileHelp.isEmpty() && !positional.isEmpty())
+        mistake = QStringLiteral("Unexpected argument '%1'.").arg(positional[0]);
+    else if (positional.size() > 1)
+        mistake = QStringLiteral("Only one file can be opened at a time: '%1'.").arg(positional[1]);
+    if (!mistake.isEmpty()) {
+        m_text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                     .arg(m_program.command, mistake);
+        return Request::Mistake;
+    }
+    if (!positional.isEmpty())
+        m_file = positional.front();
+    return Request::Run;
+}
+
+std::optional<int> CommandLine::answerEarly(int argc, char** argv)
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    switch (parse(arguments)) {
+    case Request::Help:
+    case Request::Version:
+        print(stdout, m_text);
+        return 0;
+    case Request::Run:
+    case Request::Mistake: // may be the toolkit's options, judged once it has taken them
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CommandLine::answer(const QStringList& arguments)
+{
+    switch (parse(arguments)) {
+    case Request::Help:
+    case Request::Version:
+        print(stdout, m_text);
+        return 0;
+    case Request::Mistake:
+        print(stderr, m_text);
+        return 1;
+    case Request::Run:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}

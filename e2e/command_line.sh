@@ -1,0 +1,45 @@
+# The programs' command line: --help and --version answer without a display,
+# mistakes end the program with status 1, and "pitchgrid -- FILE" opens a file
+# whose name starts with "-" just as "pitchgrid FILE" opens any other.
+source "$(dirname "$0")/lib.sh"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+for program in dutyroll:Patrolia pitchgrid:Tentwise; do
+    name=${program%%:*} title=${program#*:}
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$BUILD/bin/$name" --version) || fail "$name --version failed"
+    [ "$out" = "$name ($title) $version" ] || fail "$name --version said '$out'"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$BUILD/bin/$name" -h) || fail "$name -h failed"
+    [ "$(head -1 <<<"$out")" = "Usage: $name [options]$([ "$name" = pitchgrid ] && echo " [file]")" ] ||
+        fail "$name -h said '$out'"
+    grep -q -- "--version" <<<"$out" || fail "$name -h does not name --version"
+done
+
+start_x
+status=0
+"$BUILD/bin/dutyroll" roster.rtf 2>"$WORK/mistake.txt" || status=$?
+[ "$status" = 1 ] || fail "dutyroll with an argument ended with status $status"
+grep -q "^dutyroll: Unexpected argument 'roster.rtf'.$" "$WORK/mistake.txt" || fail "dutyroll said: $(cat "$WORK/mistake.txt")"
+status=0
+"$BUILD/bin/pitchgrid" --bogus 2>"$WORK/mistake.txt" || status=$?
+[ "$status" = 1 ] || fail "pitchgrid --bogus ended with status $status"
+grep -q "Unknown option 'bogus'" "$WORK/mistake.txt" || fail "pitchgrid said: $(cat "$WORK/mistake.txt")"
+
+# The same campsite opened under a plain name and, after "--", under a name with a
+# leading dash shows the same layout area; an empty campsite shows another.
+cp "$E2E_DIR/../tests/data/campsite/campsite.gnd" "$WORK/camp.gnd"
+cp "$WORK/camp.gnd" "$WORK/-camp.gnd"
+cd "$WORK"
+layout_of() { # layout_of PICTURE ARGS...: starts pitchgrid with ARGS, keeps its settled layout area
+    local picture=$1; shift
+    start_program pitchgrid "$@"
+    window=$(wait_window Tentwise)
+    poll settled_picture "$picture" || fail "the layout area of 'pitchgrid $*' never settled"
+    kill "$PROGRAM_PID"
+    wait_closed "$window"
+}
+layout_of "$WORK/plain.png" camp.gnd
+layout_of "$WORK/dashed.png" -- -camp.gnd
+layout_of "$WORK/empty.png"
+differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
+[ "$(differing "$WORK/plain.png" "$WORK/dashed.png")" = 0 ] || fail "'pitchgrid -- -camp.gnd' shows another layout"
+[ "$(differing "$WORK/plain.png" "$WORK/empty.png")" != 0 ] || fail "'pitchgrid camp.gnd' shows an empty campsite"
+echo "command_line: 5 passed, 0 failed"

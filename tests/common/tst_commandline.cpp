@@ -1,0 +1,101 @@
+// What the programs make of their command line: --help, --version, the one file
+// to open ("--" first when its name starts with "-"), and the mistakes.
+#include "common/core/commandline.h"
+
+#include <QTest>
+
+namespace {
+
+const ProgramInfo kOpensFiles{QStringLiteral("pitchgrid"), QStringLiteral("Tentwise"),
+                              QStringLiteral("1.0"),
+                              QStringLiteral("Tentwise, a campsite layout designer."),
+                              QStringLiteral("A campsite (.gnd) to open at start.")};
+const ProgramInfo kOpensNone{QStringLiteral("dutyroll"),
+                             QStringLiteral("Patrolia"),
+                             QStringLiteral("1.0"),
+                             QStringLiteral("Patrolia, a patrol's duty roster wizard."),
+                             {}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CommandLine::Request)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void requests_data()
+    {
+        QTest::addColumn<bool>("opensFiles");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLine::Request>("request");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text"); // a part of what is printed
+
+        using R = CommandLine::Request;
+        const QString none;
+        QTest::newRow("nothing") << true << QStringList{} << R::Run << none << none;
+        QTest::newRow("a file") << true << QStringList{"camp.gnd"} << R::Run << "camp.gnd" << none;
+        QTest::newRow("a file starting with a dash, after --")
+            << true << QStringList{"--", "-camp.gnd"} << R::Run << "-camp.gnd" << none;
+        QTest::newRow("a file named like an option, after --")
+            << true << QStringList{"--", "--help"} << R::Run << "--help" << none;
+        QTest::newRow("a lone dash is a name") << true << QStringList{"-"} << R::Run << "-" << none;
+        QTest::newRow("a file starting with a dash, without --")
+            << true << QStringList{"-camp.gnd"} << R::Mistake << none << "Unknown option";
+        QTest::newRow("two files") << true << QStringList{"a.gnd", "b.gnd"} << R::Mistake << none
+                                   << "pitchgrid: Only one file can be opened at a time: 'b.gnd'.\n"
+                                      "Try 'pitchgrid --help' for more information.\n";
+        QTest::newRow("unknown option")
+            << true << QStringList{"--bogus"} << R::Mistake << none << "Unknown option 'bogus'";
+        QTest::newRow("--help") << true << QStringList{"--help"} << R::Help << none
+                                << "Usage: pitchgrid [options] [file]\n"
+                                   "Tentwise, a campsite layout designer.\n";
+        QTest::newRow("-h beside a file and a mistake")
+            << true << QStringList{"camp.gnd", "--bogus", "-h"} << R::Help << none << "--version";
+        QTest::newRow("--version") << true << QStringList{"--version"} << R::Version << none
+                                   << "pitchgrid (Tentwise) 1.0\n";
+        QTest::newRow("help before the version")
+            << true << QStringList{"-v", "-h"} << R::Help << none << "Usage:";
+        QTest::newRow("help names the file") << true << QStringList{"-h"} << R::Help << none
+                                             << "A campsite (.gnd) to open at start.";
+
+        QTest::newRow("no file: nothing") << false << QStringList{} << R::Run << none << none;
+        QTest::newRow("no file: an argument")
+            << false << QStringList{"camp.gnd"} << R::Mistake << none
+            << "dutyroll: Unexpected argument 'camp.gnd'.\nTry 'dutyroll --help'";
+        QTest::newRow("no file: --help")
+            << false << QStringList{"--help"} << R::Help << none << "Usage: dutyroll [options]\n";
+        QTest::newRow("no file: -v")
+            << false << QStringList{"-v"} << R::Version << none << "dutyroll (Patrolia) 1.0\n";
+    }
+
+    void requests()
+    {
+        QFETCH(bool, opensFiles);
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLine::Request, request);
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+
+        CommandLine commandLine(opensFiles ? kOpensFiles : kOpensNone);
+        arguments.prepend(QStringLiteral("/usr/bin/program"));
+        QCOMPARE(commandLine.parse(arguments), request);
+        QCOMPARE(commandLine.file(), file);
+        if (text.isEmpty())
+            QVERIFY(commandLine.text().isEmpty());
+        else
+            QVERIFY2(commandLine.text().contains(text), qPrintable(commandLine.text()));
+    }
+
+    void helpOfAProgramWithoutFilesMentionsNone()
+    {
+        CommandLine commandLine(kOpensNone);
+        QCOMPARE(commandLine.parse({QStringLiteral("dutyroll"), QStringLiteral("--help")}),
+                 CommandLine::Request::Help);
+        QVERIFY(!commandLine.text().contains(QLatin1String("file")));
+        QVERIFY(!commandLine.text().contains(QLatin1String("executable")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
