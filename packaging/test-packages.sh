@@ -42,12 +42,14 @@ purge_ours() {
 }
 finish() {
     local status=$?
+    set +e # clean up whatever fails; then hand the test's status on to the X server's clean-up
     if [ -n "${PROGRAM_PID:-}" ] && running "$PROGRAM_PID"; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
     purge_ours
     (exit $status)
     cleanup
 }
 trap finish EXIT
+trap 'exit 1' INT TERM HUP # so that finish runs when the test is stopped
 
 # --- made and read back ---
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/packages" >"$WORK/cpack.log" 2>&1 ||
