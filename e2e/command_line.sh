@@ -24,9 +24,11 @@ status=0
 grep -q "Unknown option 'bogus'" "$WORK/mistake.txt" || fail "pitchgrid said: $(cat "$WORK/mistake.txt")"
 
 # The same campsite opened under a plain name and, after "--", under a name with a
-# leading dash shows the same layout area; an empty campsite shows another.
+# leading dash shows the same layout area; an empty campsite shows another. The
+# dashed name is one of the toolkit's options (right-to-left layout), which the
+# toolkit must not take for its own after "--".
 cp "$E2E_DIR/../tests/data/campsite/campsite.gnd" "$WORK/camp.gnd"
-cp "$WORK/camp.gnd" "$WORK/-camp.gnd"
+cp "$WORK/camp.gnd" "$WORK/-reverse"
 cd "$WORK"
 layout_of() { # layout_of PICTURE ARGS...: starts pitchgrid with ARGS, keeps its settled layout area
     local picture=$1; shift
@@ -37,9 +39,9 @@ layout_of() { # layout_of PICTURE ARGS...: starts pitchgrid with ARGS, keeps its
     wait_closed "$window"
 }
 layout_of "$WORK/plain.png" camp.gnd
-layout_of "$WORK/dashed.png" -- -camp.gnd
+layout_of "$WORK/dashed.png" -- -reverse
 layout_of "$WORK/empty.png"
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
-[ "$(differing "$WORK/plain.png" "$WORK/dashed.png")" = 0 ] || fail "'pitchgrid -- -camp.gnd' shows another layout"
+[ "$(differing "$WORK/plain.png" "$WORK/dashed.png")" = 0 ] || fail "'pitchgrid -- -reverse' shows another layout"
 [ "$(differing "$WORK/plain.png" "$WORK/empty.png")" != 0 ] || fail "'pitchgrid camp.gnd' shows an empty campsite"
 echo "command_line: 5 passed, 0 failed"

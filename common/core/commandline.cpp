@@ -84,7 +84,7 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
     return Request::Run;
 }
 
-std::optional<int> CommandLine::answerEarly(int argc, char** argv)
+std::optional<int> CommandLine::answerEarly(int& argc, char** argv)
 {
     QStringList arguments;
     arguments.reserve(argc);
@@ -97,14 +97,19 @@ std::optional<int> CommandLine::answerEarly(int argc, char** argv)
         return 0;
     case Request::Run:
     case Request::Mistake: // may be the toolkit's options, judged once it has taken them
-        return std::nullopt;
+        break;
+    }
+    if (const qsizetype separator = arguments.indexOf(QStringLiteral("--")); separator > 0) {
+        m_programOnly = arguments.mid(separator);
+        argc = int(separator);
+        argv[argc] = nullptr;
     }
     return std::nullopt;
 }
 
 std::optional<int> CommandLine::answer(const QStringList& arguments)
 {
-    switch (parse(arguments)) {
+    switch (parse(arguments + m_programOnly)) {
     case Request::Help:
     case Request::Version:
         print(stdout, m_text);

@@ -20,6 +20,8 @@ struct ProgramInfo {
 /// It is read twice: before the display is opened, only to answer --help and
 /// --version (the arguments may still hold the toolkit's own options, such as
 /// -platform or -style); and once the toolkit has taken those out, in full.
+/// The toolkit never sees what follows "--": it would take a file named
+/// "-reverse" for its own option.
 class CommandLine {
 public:
     enum class Request { Run, Help, Version, Mistake };
@@ -36,16 +38,20 @@ public:
     QString file() const { return m_file; }
 
     /// Before the display is opened: prints the help or the version and returns
-    /// the exit status when one was asked for; nothing otherwise.
-    std::optional<int> answerEarly(int argc, char** argv);
-    /// With the toolkit's options taken out: prints the help, the version or
-    /// the mistake and returns the exit status; nothing when the program runs.
+    /// the exit status when one was asked for. Otherwise keeps the arguments from
+    /// "--" on for the program and leaves \a argc counting those before it, the
+    /// ones the toolkit may look at.
+    std::optional<int> answerEarly(int& argc, char** argv);
+    /// With the toolkit's options taken out of \a arguments: prints the help, the
+    /// version or the mistake and returns the exit status; nothing when the
+    /// program runs.
     std::optional<int> answer(const QStringList& arguments);
 
 private:
     QString helpText() const;
 
     ProgramInfo m_program;
+    QStringList m_programOnly; ///< "--" and what follows it, kept from the toolkit
     QString m_text;
     QString m_file;
 };

@@ -87,6 +87,26 @@ private slots:
             QVERIFY2(commandLine.text().contains(text), qPrintable(commandLine.text()));
     }
 
+    void theToolkitNeverSeesWhatFollowsTheSeparator()
+    {
+        QByteArray words[] = {"pitchgrid", "-style", "fusion", "--", "-reverse"};
+        char* argv[] = {words[0].data(), words[1].data(), words[2].data(),
+                        words[3].data(), words[4].data(), nullptr};
+        int argc = 5;
+        CommandLine commandLine(kOpensFiles);
+        QCOMPARE(commandLine.answerEarly(argc, argv), std::nullopt);
+        QCOMPARE(argc, 3);
+        QCOMPARE(argv[3], nullptr);
+        // What the toolkit leaves once it has taken its own options.
+        QCOMPARE(commandLine.answer({QStringLiteral("pitchgrid")}), std::nullopt);
+        QCOMPARE(commandLine.file(), QStringLiteral("-reverse"));
+
+        int plainArgc = 3;
+        CommandLine plain(kOpensFiles);
+        QCOMPARE(plain.answerEarly(plainArgc, argv), std::nullopt);
+        QCOMPARE(plainArgc, 3);
+    }
+
     void helpOfAProgramWithoutFilesMentionsNone()
     {
         CommandLine commandLine(kOpensNone);
