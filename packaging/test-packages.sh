@@ -124,7 +124,11 @@ for program in dutyroll:Patrolia pitchgrid:Tentwise; do
     [ "$(realpath "$found")" = "/$private/libfernwick.so" ] || fail "/usr/bin/$name finds libfernwick.so at '$found'"
     out=$(env -u DISPLAY "/usr/bin/$name" --version) || fail "/usr/bin/$name --version failed"
     [ "$out" = "$name ($title) $version" ] || fail "/usr/bin/$name --version said '$out'"
-    [ "$(man -w "$name")" = "/usr/share/man/man1/$name.1.gz" ] || fail "man $name finds '$(man -w "$name" 2>&1)'"
+    if [ -e "/usr/share/man/man1/$name.1.gz" ] || ! grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+        [ "$(man -w "$name")" = "/usr/share/man/man1/$name.1.gz" ] || fail "man $name finds '$(man -w "$name" 2>&1)'"
+    else
+        echo "package: note: dpkg is told to leave manual pages out on this machine; 'man $name' not tried"
+    fi
 done
 
 # A campsite opened through its MIME type's default application shows what the
