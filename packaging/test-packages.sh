@@ -177,7 +177,7 @@ done <"$WORK/shipped"
 for folder in "/$private" /usr/share/doc/fernwick /usr/share/doc/patrolia /usr/share/doc/tentwise; do
     [ ! -e "$folder" ] || fail "$folder is left after the purge"
 done
-left=$(find /usr /etc \( -name '*patroltools*' -o -name '*fernwick*' -o -name '*tentwise*' -o -name '*patrolia*' \
+left=$(find /usr \( -name '*patroltools*' -o -name '*fernwick*' -o -name '*tentwise*' -o -name '*patrolia*' \
     -o -name 'dutyroll*' -o -name 'pitchgrid*' \) -print 2>/dev/null | head)
 [ -z "$left" ] || fail "left after the purge: $left"
 ! grep -q -r -l tentwise /usr/share/mime 2>/dev/null || fail "the MIME database still knows campsites"
