@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
-    Form1 = new TForm1;
+    // Only the page the wizard opens on is built before its first frame.
+    Form1 = new TForm1(nullptr, TForm1::PageBuilding::AfterFirstFrame);
     Form3 = new TForm3;
     Form1->show();
     const int result = application.exec();
