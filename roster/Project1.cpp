@@ -3,16 +3,23 @@
 #include "roster/platformfonts.h"
 #include "roster/rosterpictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    // The font configuration is read while the application connects to the display.
-    FontConfigurationReader fontConfiguration;
+    // The fonts are prepared while the application connects to the display
+    // and then to the session bus: no font is used before wait().
+    FontPreparation fonts(TForm1::kFontFamily, TForm1::kFontPixelSize);
     QApplication application(argc, argv);
+    fonts.applicationCreated();
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
-    fontConfiguration.wait();
+    // The accessibility bridge connects to the session bus (or starts one)
+    // when the first control gets its text; started here, the fonts are
+    // prepared meanwhile.
+    QAccessible::isActive();
+    fonts.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
     // Only the page the wizard opens on is built before its first frame.

@@ -107,7 +107,7 @@ TForm1::TForm1(QWidget* parent, PageBuilding building)
     setWindowTitle(QStringLiteral("Patrolia"));
     setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
     setFixedSize(521, 333);
-    setFont(platformFont("Tahoma", 11));
+    setFont(platformFont(kFontFamily, kFontPixelSize));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 

@@ -35,6 +35,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
     ~TForm1() override;
 
+    /// The window's font, which its controls inherit.
+    static constexpr const char* kFontFamily = "Tahoma";
+    static constexpr int kFontPixelSize = 11;
+
     static constexpr int kPageCount = 5;
     /// The page of the patrol list and the three meal lists.
     static constexpr int kListsPage = 2;

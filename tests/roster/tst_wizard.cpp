@@ -2,6 +2,7 @@
 #include "roster/Unit3.h"
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
+#include "roster/platformfonts.h"
 #include "roster/suggestioncombo.h"
 #include "tests/support/rosterprogram.h"
 #include "tests/support/scripteddialogs.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +270,20 @@ private slots:
         Form1->SpeedButton12->click();
         QVERIFY(Form1->isPageBuilt(2));
         QCOMPARE(Form1->Notebook1->pageIndex(), 4);
+    }
+
+    void fontsArePreparedOnAThreadOfTheirOwn()
+    {
+        // Waited for before the application exists (a start that failed), it ends at once.
+        FontPreparation failedStart(TForm1::kFontFamily, TForm1::kFontPixelSize);
+        failedStart.wait();
+        FontPreparation fonts(TForm1::kFontFamily, TForm1::kFontPixelSize);
+        fonts.applicationCreated();
+        fonts.wait();
+        const QString face =
+            QFontInfo(platformFont(TForm1::kFontFamily, TForm1::kFontPixelSize)).family();
+        QVERIFY2(face == QStringLiteral("Tahoma") || face == QStringLiteral("Liberation Sans"),
+                 qPrintable(face));
     }
 
     void ignoredPageRequests_data()
