@@ -56,7 +56,8 @@ void FontPreparation::prepare(const char* family, int pixelSize)
         return;
     lock.unlock();
     installPlatformFonts();
-    // Loads the face and looks up its fallbacks, which Qt keeps for every thread.
+    // Looks the window font up: Qt keeps the fallback faces it finds for every
+    // thread (each thread loads its own copy of the face itself).
     QFontMetrics(platformFont(family, pixelSize)).height();
 }
 
