@@ -4,6 +4,7 @@
 #include "roster/platformfonts.h"
 #include "roster/rosterpictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -16,18 +17,25 @@ int main(int argc, char* argv[])
     // --help and --version are answered without opening the display.
     if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
         return *status;
-    // The font configuration is read while the application connects to the display.
-    FontConfigurationReader fontConfiguration;
+    // The fonts are prepared while the application connects to the display
+    // and then to the session bus: no font is used before wait().
+    FontPreparation fonts(TForm1::kFontFamily, TForm1::kFontPixelSize);
     QApplication application(argc, argv);
     // The toolkit has taken its own options (-style, -platform, ...) out by now.
     if (const std::optional<int> status = commandLine.answer(QApplication::arguments()))
         return *status;
+    fonts.applicationCreated();
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
-    fontConfiguration.wait();
+    // The accessibility bridge connects to the session bus (or starts one)
+    // when the first control gets its text; started here, the fonts are
+    // prepared meanwhile.
+    QAccessible::isActive();
+    fonts.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
-    Form1 = new TForm1;
+    // Only the page the wizard opens on is built before its first frame.
+    Form1 = new TForm1(nullptr, TForm1::PageBuilding::AfterFirstFrame);
     Form3 = new TForm3;
     Form1->show();
     const int result = application.exec();

@@ -98,7 +98,7 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, PageBuilding building)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -107,20 +107,23 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Patrolia"));
     setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
     setFixedSize(521, 333);
-    setFont(platformFont("Tahoma", 11));
+    setFont(platformFont(kFontFamily, kFontPixelSize));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
     Notebook1 = new Notebook(this);
     Notebook1->setGeometry(8, 8, 505, 305);
-    buildPage0(Notebook1->addPage(QStringLiteral("Default")));
-    buildPage1(Notebook1->addPage(QStringLiteral("first1")));
-    buildPage2(Notebook1->addPage(QStringLiteral("second2")));
-    buildPage3(Notebook1->addPage(QStringLiteral("third3")));
-    buildPage4(Notebook1->addPage(QStringLiteral("fourth4")));
+    for (const char* caption : {"Default", "first1", "second2", "third3", "fourth4"})
+        Notebook1->addPage(QString::fromLatin1(caption));
+    // A page is built before it is first shown.
+    connect(Notebook1, &Notebook::pageAboutToShow, this, &TForm1::ensurePage);
+    ensurePage(0);
+    if (building == PageBuilding::AllAtOnce)
+        ensureAllPages();
 
     Button2 = new QPushButton(QStringLiteral("Preferences..."), this);
     Button2->setGeometry(8, 312, 97, 17);
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
 
     Label13 = new QLabel(QStringLiteral("Patrolia by Fernwick Scout Software \u00a9 2026"), this);
     Label13->setGeometry(131, 314, 297, 13);
@@ -136,10 +139,41 @@ TForm1::TForm1(QWidget* parent)
     PreviewPrinter1 = new TPreviewPrinter(this);
 
     setTabOrders();
-    connectHandlers();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ensurePage(int index)
+{
+    if (index < 0 || index >= kPageCount || m_pageBuilt[index])
+        return;
+    m_pageBuilt[index] = true;
+    QWidget* page = Notebook1->widget(index);
+    switch (index) {
+    case 0:
+        buildPage0(page);
+        break;
+    case 1:
+        buildPage1(page);
+        break;
+    case 2:
+        buildPage2(page);
+        break;
+    case 3:
+        buildPage3(page);
+        break;
+    case 4:
+        buildPage4(page);
+        break;
+    }
+    setTabOrders();
+}
+
+void TForm1::ensureAllPages()
+{
+    for (int index = 0; index < kPageCount; ++index)
+        ensurePage(index);
+}
 
 void TForm1::buildPage0(QWidget* page)
 {
@@ -160,6 +194,7 @@ void TForm1::buildPage0(QWidget* page)
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setIconSize(QSize(32, 32));
     SpeedButton1->setAutoRaise(true);
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
 }
 
 void TForm1::buildPage1(QWidget* page)
@@ -188,6 +223,7 @@ void TForm1::buildPage1(QWidget* page)
     SpeedButton2 =
         speedButton(page, QRect(208, 264, 25, 33), QStringLiteral("continue"), kContinueHint);
     Image1->lower();
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
 }
 
 void TForm1::buildPage2(QWidget* page)
@@ -259,6 +295,20 @@ void TForm1::buildPage2(QWidget* page)
     SpeedButton15 = speedButton(page, QRect(0, 264, 25, 41), QStringLiteral("back"), kBackHint);
     SpeedButton11 =
         speedButton(page, QRect(480, 272, 25, 33), QStringLiteral("continue"), kContinueHint);
+
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
+    connect(SpeedButton4, &QToolButton::clicked, this, guarded([this] { SpeedButton4Click(); }));
+    connect(SpeedButton5, &QToolButton::clicked, this, guarded([this] { SpeedButton5Click(); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, guarded([this] { SpeedButton6Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
+    connect(SpeedButton8, &QToolButton::clicked, this, guarded([this] { SpeedButton8Click(); }));
+    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this] { SpeedButton9Click(); }));
+    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this] { SpeedButton10Click(); }));
+    connect(JvComboBox1, &SuggestionCombo::fed, this, guarded([this] { JvComboBox1Change(); }));
+    connect(JvComboBox2, &SuggestionCombo::fed, this, guarded([this] { JvComboBox2Change(); }));
+    connect(JvComboBox3, &SuggestionCombo::fed, this, guarded([this] { JvComboBox3Change(); }));
+    connect(SpeedButton15, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
+    connect(SpeedButton11, &QToolButton::clicked, this, guarded([this] { SpeedButton11Click(); }));
 }
 
 void TForm1::buildPage3(QWidget* page)
@@ -286,6 +336,12 @@ void TForm1::buildPage3(QWidget* page)
     SpeedButton13 = speedButton(page, QRect(480, 232, 25, 33), QStringLiteral("back"), kBackHint);
     SpeedButton12 =
         speedButton(page, QRect(480, 264, 25, 41), QStringLiteral("continue"), kContinueHint);
+
+    connect(JvComboBox4, &SuggestionCombo::fed, this, guarded([this] { JvComboBox4Change(); }));
+    connect(JvComboBox5, &SuggestionCombo::fed, this, guarded([this] { JvComboBox5Change(); }));
+    connect(SpeedButton13, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this,
+            guarded([this] { SpeedButton12Click(SpeedButton12); }));
 }
 
 void TForm1::buildPage4(QWidget* page)
@@ -318,6 +374,12 @@ void TForm1::buildPage4(QWidget* page)
     Button1 = new QPushButton(QStringLiteral("New Roster"), page);
     Button1->setGeometry(432, 280, 65, 17);
     Button1->setToolTip(QStringLiteral("Start a New Roster..."));
+
+    connect(BitBtn1, &QToolButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QToolButton::clicked, this, guarded([this] { BitBtn2Click(); }));
+    connect(BitBtn3, &QToolButton::clicked, this, guarded([this] { BitBtn3Click(); }));
+    connect(SpeedButton14, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
 }
 
 void TForm1::setTabOrders()
@@ -327,40 +389,15 @@ void TForm1::setTabOrders()
         CheckBox7,   CheckBox8,   CheckBox9,   CheckBox10,  ListBox1,     ListBox2,  ListBox3,
         ListBox4,    JvComboBox1, JvComboBox2, JvComboBox3, Memo1,        Memo2,     JvComboBox4,
         JvComboBox5, BitBtn1,     BitBtn2,     Button1,     JvxRichEdit1, BitBtn3,   Button2};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-void TForm1::connectHandlers()
-{
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
-    connect(SpeedButton11, &QToolButton::clicked, this, guarded([this] { SpeedButton11Click(); }));
-    for (QToolButton* back : {SpeedButton15, SpeedButton13, SpeedButton14})
-        connect(back, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
-    connect(SpeedButton12, &QToolButton::clicked, this,
-            guarded([this] { SpeedButton12Click(SpeedButton12); }));
-    connect(BitBtn1, &QToolButton::clicked, this, guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QToolButton::clicked, this, guarded([this] { BitBtn2Click(); }));
-    connect(BitBtn3, &QToolButton::clicked, this, guarded([this] { BitBtn3Click(); }));
-
-    connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
-    connect(SpeedButton4, &QToolButton::clicked, this, guarded([this] { SpeedButton4Click(); }));
-    connect(SpeedButton5, &QToolButton::clicked, this, guarded([this] { SpeedButton5Click(); }));
-    connect(SpeedButton6, &QToolButton::clicked, this, guarded([this] { SpeedButton6Click(); }));
-    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
-    connect(SpeedButton8, &QToolButton::clicked, this, guarded([this] { SpeedButton8Click(); }));
-    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this] { SpeedButton9Click(); }));
-    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this] { SpeedButton10Click(); }));
-
-    connect(JvComboBox1, &SuggestionCombo::fed, this, guarded([this] { JvComboBox1Change(); }));
-    connect(JvComboBox2, &SuggestionCombo::fed, this, guarded([this] { JvComboBox2Change(); }));
-    connect(JvComboBox3, &SuggestionCombo::fed, this, guarded([this] { JvComboBox3Change(); }));
-    connect(JvComboBox4, &SuggestionCombo::fed, this, guarded([this] { JvComboBox4Change(); }));
-    connect(JvComboBox5, &SuggestionCombo::fed, this, guarded([this] { JvComboBox5Change(); }));
-
-    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    // Pages are built one by one: the order is set among the controls built so far.
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (!control)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 QCheckBox* TForm1::dayBox(int day) const
@@ -397,6 +434,16 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The first frame is on its way to the screen: the pages not built yet follow it.
+    if (!m_restQueued) {
+        m_restQueued = true;
+        QMetaObject::invokeMethod(this, &TForm1::ensureAllPages, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::FormShow()
 {
     Splash();
@@ -421,6 +468,7 @@ void TForm1::SpeedButton13Click()
 
 void TForm1::SpeedButton12Click(QObject*)
 {
+    ensureAllPages(); // the composition reads the controls of every page
     WizardInputs inputs(*this);
     RosterDocument document(JvxRichEdit1->document());
     RosterComposition(processRandom(), Form3 ? Form3->duties() : RosterComposition::Duties::Random)
@@ -530,6 +578,7 @@ void TForm1::JvComboBox5Change()
 
 void TForm1::Button1Click()
 {
+    ensureAllPages(); // every page's controls are reset
     RosterDocument(JvxRichEdit1->document()).clear();
     for (NameListBox* list : {ListBox1, ListBox2, ListBox3, ListBox4})
         list->clear();

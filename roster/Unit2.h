@@ -20,86 +20,107 @@ class TSaveDialog;
 /// The roster wizard, the program's main window: five notebook pages that
 /// gather the title, days, meals, patrol, meal candidates, snacks and drinks,
 /// and a last page that shows the composed roster for editing.
+///
+/// The program builds the page it opens on before the window's first frame and
+/// the other pages just after that frame, so that the window comes up sooner; a
+/// control's pointer below stays null until its page is built. A page is built
+/// at the latest when it is turned to (or by ensurePage()).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    enum class PageBuilding {
+        AllAtOnce,      ///< every page in the constructor
+        AfterFirstFrame ///< the first page shown before the window's first frame, the rest after it
+    };
+    explicit TForm1(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
     ~TForm1() override;
 
-    Notebook* Notebook1;
-    QPushButton* Button2;
-    QLabel* Label13;
+    /// The window's font, which its controls inherit.
+    static constexpr const char* kFontFamily = "Tahoma";
+    static constexpr int kFontPixelSize = 11;
+
+    static constexpr int kPageCount = 5;
+    /// The page of the patrol list and the three meal lists.
+    static constexpr int kListsPage = 2;
+    /// Builds the controls of notebook page \a index unless they are built already.
+    void ensurePage(int index);
+    void ensureAllPages();
+    bool isPageBuilt(int index) const { return m_pageBuilt[index]; }
+
+    Notebook* Notebook1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label13 = nullptr;
 
     // Page 0, "Default"
-    QLabel* Label1;
-    QToolButton* SpeedButton1;
+    QLabel* Label1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
 
     // Page 1, "first1"
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    QLabel* Label3;
-    QGroupBox* GroupBox1;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QCheckBox* CheckBox3;
-    QCheckBox* CheckBox4;
-    QCheckBox* CheckBox5;
-    QCheckBox* CheckBox6;
-    QCheckBox* CheckBox7;
-    QLabel* Image1;
-    QToolButton* SpeedButton2;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;
+    QLabel* Image1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
     // Page 2, "second2"
-    QLabel* Label4;
-    QCheckBox* CheckBox8;
-    QCheckBox* CheckBox9;
-    QCheckBox* CheckBox10;
-    QLabel* Image2;
-    QLabel* Label6;
-    QFrame* Panel1;
-    NameListBox* ListBox1;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
-    QLabel* Label7;
-    NameListBox* ListBox2;
-    QToolButton* SpeedButton5;
-    QToolButton* SpeedButton6;
-    SuggestionCombo* JvComboBox3;
-    QLabel* Label8;
-    NameListBox* ListBox3;
-    QToolButton* SpeedButton7;
-    QToolButton* SpeedButton8;
-    SuggestionCombo* JvComboBox2;
-    QLabel* Label9;
-    NameListBox* ListBox4;
-    QToolButton* SpeedButton9;
-    QToolButton* SpeedButton10;
-    SuggestionCombo* JvComboBox1;
-    QToolButton* SpeedButton15;
-    QToolButton* SpeedButton11;
+    QLabel* Label4 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    QCheckBox* CheckBox10 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QFrame* Panel1 = nullptr;
+    NameListBox* ListBox1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLabel* Label7 = nullptr;
+    NameListBox* ListBox2 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    SuggestionCombo* JvComboBox3 = nullptr;
+    QLabel* Label8 = nullptr;
+    NameListBox* ListBox3 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;
+    SuggestionCombo* JvComboBox2 = nullptr;
+    QLabel* Label9 = nullptr;
+    NameListBox* ListBox4 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+    SuggestionCombo* JvComboBox1 = nullptr;
+    QToolButton* SpeedButton15 = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
 
     // Page 3, "third3"
-    QLabel* Label10;
-    QPlainTextEdit* Memo1;
-    SuggestionCombo* JvComboBox4;
-    QLabel* Label11;
-    QPlainTextEdit* Memo2;
-    SuggestionCombo* JvComboBox5;
-    QToolButton* SpeedButton13;
-    QToolButton* SpeedButton12;
+    QLabel* Label10 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    SuggestionCombo* JvComboBox4 = nullptr;
+    QLabel* Label11 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    SuggestionCombo* JvComboBox5 = nullptr;
+    QToolButton* SpeedButton13 = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
 
     // Page 4, "fourth4"
-    QTextEdit* JvxRichEdit1;
-    QToolButton* BitBtn1;
-    QToolButton* BitBtn2;
-    QToolButton* BitBtn3;
-    QToolButton* SpeedButton14;
-    QLabel* Label12;
-    QPushButton* Button1;
+    QTextEdit* JvxRichEdit1 = nullptr;
+    QToolButton* BitBtn1 = nullptr;
+    QToolButton* BitBtn2 = nullptr;
+    QToolButton* BitBtn3 = nullptr;
+    QToolButton* SpeedButton14 = nullptr;
+    QLabel* Label12 = nullptr;
+    QPushButton* Button1 = nullptr;
 
     // Components
-    TSaveDialog* SaveDialog1;
-    TPreviewPrinter* PreviewPrinter1;
+    TSaveDialog* SaveDialog1 = nullptr;
+    TPreviewPrinter* PreviewPrinter1 = nullptr;
 
     /// The day boxes, Sunday first, and the meal boxes, breakfast first.
     QCheckBox* dayBox(int day) const;
@@ -134,6 +155,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildPage0(QWidget* page);
@@ -141,7 +163,6 @@ private:
     void buildPage2(QWidget* page);
     void buildPage3(QWidget* page);
     void buildPage4(QWidget* page);
-    void connectHandlers();
     void setTabOrders();
 
     void addEntryByPrompt(NameListBox* list, const QString& title, const QString& prompt);
@@ -149,6 +170,8 @@ private:
     void feedMemo(SuggestionCombo* combo, QPlainTextEdit* memo);
 
     bool m_centred = false;
+    bool m_pageBuilt[kPageCount] = {};
+    bool m_restQueued = false;
 };
 
 extern TForm1* Form1;

@@ -71,6 +71,7 @@ void TForm3::FormCreate()
     JvCheckBox2->setChecked(kept.fairDuties);
     JvCheckBox3->setChecked(kept.rememberPatrol);
     if (kept.rememberPatrol) {
+        Form1->ensurePage(TForm1::kListsPage);
         for (const QString& name : kept.patrol)
             Form1->ListBox1->append(name);
         for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
@@ -91,6 +92,7 @@ void TForm3::storePatrol()
     kept.fairDuties = JvCheckBox2->isChecked();
     kept.rememberPatrol = JvCheckBox3->isChecked();
     if (kept.rememberPatrol && Form1) {
+        Form1->ensurePage(TForm1::kListsPage);
         kept.patrol = Form1->ListBox1->entries();
         for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
             kept.candidates[size_t(meal)] = Form1->candidateList(meal)->entries();

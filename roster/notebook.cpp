@@ -26,6 +26,7 @@ void Notebook::setPageIndex(int index)
 {
     if (index < 0 || index >= count() || index == currentIndex())
         return;
+    emit pageAboutToShow(index);
     QWidget* focus = QApplication::focusWidget();
     const bool focusInside = focus && isAncestorOf(focus);
     setCurrentIndex(index);

@@ -22,6 +22,10 @@ public:
     /// The first control of \a page that takes the focus by Tab, or nullptr.
     static QWidget* firstInTabOrder(QWidget* page);
 
+signals:
+    /// setPageIndex() is about to show page \a index: its controls can still be made.
+    void pageAboutToShow(int index);
+
 private:
     QStringList m_captions;
 };

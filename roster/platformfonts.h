@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 /// The windows name their fonts by the families the roster documents carry
@@ -13,20 +15,31 @@ void installPlatformFonts();
 /// A font of \a family with a character height of \a pixelSize pixels.
 QFont platformFont(const char* family, int pixelSize);
 
-/// Reads the system's font configuration on a thread of its own, from its
-/// construction until wait(): started before the application connects to the
-/// display, the two overlap. (The configuration's files are parsed once per
-/// process; whoever comes first does it.)
-class FontConfigurationReader {
+/// Prepares the system's fonts on a thread of its own while the program starts.
+/// From its construction it reads the font configuration, which overlaps the
+/// application's connection to the display. Once applicationCreated() says the
+/// QApplication exists, it fills Qt's font database, installs the stand-in
+/// faces (installPlatformFonts) and looks up the faces of the window font
+/// \a family at \a pixelSize and their fallbacks, which the first frame is
+/// drawn with. The program's thread uses no font until wait() has returned.
+class FontPreparation {
 public:
-    FontConfigurationReader();
-    ~FontConfigurationReader();
-    FontConfigurationReader(const FontConfigurationReader&) = delete;
-    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+    FontPreparation(const char* family, int pixelSize);
+    ~FontPreparation();
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
 
-    /// Returns once the configuration is read.
+    void applicationCreated();
+    /// Returns once the fonts are prepared (or, without applicationCreated(),
+    /// the configuration is read).
     void wait();
 
 private:
+    void prepare(const char* family, int pixelSize);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_applicationCreated = false;
+    bool m_waiting = false;
     std::thread m_thread;
 };

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -262,6 +263,29 @@ private slots:
         startRosterProgram();
         QVERIFY(Form3->JvCheckBox3->isChecked());
         QCOMPARE(shownLists(), QList<QStringList>(4));
+    }
+
+    void aWizardBuiltLateOpensAsTheSettingsSay()
+    {
+        // The program builds the page it opens on before the first frame, the others after.
+        writeSettings("[TForm3]\nJvCheckBox1_Checked=False\n");
+        PatrolStore::Contents kept;
+        kept.rememberPatrol = true;
+        kept.patrol = {QStringLiteral("Alex"), QStringLiteral("Sam")};
+        kept.candidates[2] = {QStringLiteral("Stew")};
+        PatrolStore(storePath()).save(kept);
+        startRosterProgram(TForm1::PageBuilding::AfterFirstFrame);
+        QCOMPARE(Form1->Notebook1->pageIndex(), 1);
+        QVERIFY(Form1->isPageBuilt(1));
+        QCOMPARE(shownLists(), (QList<QStringList>{kept.patrol, {}, {}, kept.candidates[2]}));
+        QVERIFY(!Form1->isPageBuilt(3));
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QTRY_VERIFY(Form1->isPageBuilt(3) && Form1->isPageBuilt(4));
+        endRosterProgram();
+        QCOMPARE(PatrolStore(storePath()).load(), kept);
     }
 
     void aDamagedStoreStartsWithEmptyLists_data()

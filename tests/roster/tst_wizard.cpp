@@ -2,6 +2,7 @@
 #include "roster/Unit3.h"
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
+#include "roster/platformfonts.h"
 #include "roster/suggestioncombo.h"
 #include "tests/support/rosterprogram.h"
 #include "tests/support/scripteddialogs.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +132,54 @@ QString shown(SuggestionCombo* combo)
     return text;
 }
 
+/// The controls that take the focus by Tab, in the window's focus chain from its
+/// start, each named by its member (or its parent's member and class).
+QStringList tabChain(TForm1* form)
+{
+    const QList<std::pair<QWidget*, const char*>> members = {{form->Edit1, "Edit1"},
+                                                             {form->CheckBox1, "CheckBox1"},
+                                                             {form->CheckBox2, "CheckBox2"},
+                                                             {form->CheckBox3, "CheckBox3"},
+                                                             {form->CheckBox4, "CheckBox4"},
+                                                             {form->CheckBox5, "CheckBox5"},
+                                                             {form->CheckBox6, "CheckBox6"},
+                                                             {form->CheckBox7, "CheckBox7"},
+                                                             {form->CheckBox8, "CheckBox8"},
+                                                             {form->CheckBox9, "CheckBox9"},
+                                                             {form->CheckBox10, "CheckBox10"},
+                                                             {form->ListBox1, "ListBox1"},
+                                                             {form->ListBox2, "ListBox2"},
+                                                             {form->ListBox3, "ListBox3"},
+                                                             {form->ListBox4, "ListBox4"},
+                                                             {form->JvComboBox1, "JvComboBox1"},
+                                                             {form->JvComboBox2, "JvComboBox2"},
+                                                             {form->JvComboBox3, "JvComboBox3"},
+                                                             {form->Memo1, "Memo1"},
+                                                             {form->Memo2, "Memo2"},
+                                                             {form->JvComboBox4, "JvComboBox4"},
+                                                             {form->JvComboBox5, "JvComboBox5"},
+                                                             {form->BitBtn1, "BitBtn1"},
+                                                             {form->BitBtn2, "BitBtn2"},
+                                                             {form->BitBtn3, "BitBtn3"},
+                                                             {form->Button1, "Button1"},
+                                                             {form->Button2, "Button2"},
+                                                             {form->JvxRichEdit1, "JvxRichEdit1"},
+                                                             {form->SpeedButton1, "SpeedButton1"}};
+    QHash<QWidget*, QString> names;
+    for (const auto& [widget, name] : members)
+        names.insert(widget, QString::fromLatin1(name));
+    QStringList chain;
+    for (QWidget* widget = form->nextInFocusChain(); widget != form;
+         widget = widget->nextInFocusChain()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        chain.append(
+            names.value(widget, names.value(widget->parentWidget()) + u'/' +
+                                    QString::fromLatin1(widget->metaObject()->className())));
+    }
+    return chain;
+}
+
 } // namespace
 
 class TestWizard : public QObject {
@@ -178,6 +228,62 @@ private slots:
         Form1->hide();
         Form1->show();
         QCOMPARE(splashLog().size(), 2);
+    }
+
+    void laterPagesAreBuiltJustAfterTheFirstFrame()
+    {
+        endRosterProgram();
+        startRosterProgram(TForm1::PageBuilding::AfterFirstFrame);
+        QVERIFY(Form1->isPageBuilt(0));
+        for (int page = 1; page < TForm1::kPageCount; ++page)
+            QVERIFY(!Form1->isPageBuilt(page));
+        QCOMPARE(Form1->Edit1, nullptr);
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+        QTRY_VERIFY(Form1->isPageBuilt(TForm1::kPageCount - 1));
+        // Built late, the pages are the same: their values, and Tab goes the same way.
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("The Cool Patrol's Roster"));
+        QCOMPARE(Form1->Edit1->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(Form1->Image1->pixmap().size(), QSize(179, 180));
+        TForm1 builtAtOnce;
+        QCOMPARE(tabChain(Form1), tabChain(&builtAtOnce));
+        // and the handlers are wired: the walk through the pages still works.
+        Form1->SpeedButton1->click();
+        QCOMPARE(Form1->Notebook1->pageIndex(), 1);
+        Form1->Edit1->setFocus();
+        Form1->SpeedButton2->click();
+        QCOMPARE(Form1->Notebook1->pageIndex(), 2);
+        QVERIFY(Form1->CheckBox8->hasFocus());
+    }
+
+    void aPageIsBuiltWhenTurnedToBeforeTheFirstFrame()
+    {
+        endRosterProgram();
+        startRosterProgram(TForm1::PageBuilding::AfterFirstFrame);
+        Form1->Notebook1->setPageIndex(3);
+        QVERIFY(Form1->isPageBuilt(3));
+        QVERIFY(!Form1->isPageBuilt(2));
+        QCOMPARE(Form1->Memo1->parentWidget(), Form1->Notebook1->currentWidget());
+        // The composition reads every page: it builds those still missing.
+        Form1->SpeedButton12->click();
+        QVERIFY(Form1->isPageBuilt(2));
+        QCOMPARE(Form1->Notebook1->pageIndex(), 4);
+    }
+
+    void fontsArePreparedOnAThreadOfTheirOwn()
+    {
+        // Waited for before the application exists (a start that failed), it ends at once.
+        FontPreparation failedStart(TForm1::kFontFamily, TForm1::kFontPixelSize);
+        failedStart.wait();
+        FontPreparation fonts(TForm1::kFontFamily, TForm1::kFontPixelSize);
+        fonts.applicationCreated();
+        fonts.wait();
+        const QString face =
+            QFontInfo(platformFont(TForm1::kFontFamily, TForm1::kFontPixelSize)).family();
+        QVERIFY2(face == QStringLiteral("Tahoma") || face == QStringLiteral("Liberation Sans"),
+                 qPrintable(face));
     }
 
     void ignoredPageRequests_data()

@@ -5,9 +5,10 @@
 
 /// Makes the wizard and the welcome window as the program does at start: Form3
 /// turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
-inline void startRosterProgram()
+/// The wizard's pages are built at once unless \a building says otherwise.
+inline void startRosterProgram(TForm1::PageBuilding building = TForm1::PageBuilding::AllAtOnce)
 {
-    Form1 = new TForm1;
+    Form1 = new TForm1(nullptr, building);
     Form3 = new TForm3;
 }
 
