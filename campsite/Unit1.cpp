@@ -79,10 +79,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnPanel1 = new TDsnPanel(this);
     DsnPanel1->setObjectName(QStringLiteral("DsnPanel1"));
     DsnPanel1->setGeometry(0, 0, 114, 497);
+    DsnPanel1->setAccessibleName(QStringLiteral("Palette"));
 
     ArrowButton1 = new TArrowButton;
     ArrowButton1->setObjectName(QStringLiteral("ArrowButton1"));
     ArrowButton1->setToolTip(QStringLiteral("This is the temporary placement button"));
+    ArrowButton1->setAccessibleName(ArrowButton1->toolTip()); // a picture alone says nothing
     ArrowButton1->setIcon(glyphIcon(QStringLiteral(":/campsite/arrow.bmp")));
     ArrowButton1->setIconSize({24, 24});
     ArrowButton1->groupIndex = kPaletteGroup;
@@ -128,12 +130,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnStage1->setGeometry(120, 8, 539, 465);
     DsnStage1->setCaption(QStringLiteral("Camp Grounds"));
     DsnStage1->setToolTip(QStringLiteral("Drag your tent, popup, site, or fire circle here..."));
+    DsnStage1->setAccessibleName(DsnStage1->caption());
     DsnStage1->setColor(QColor(0, 255, 0));
 
     DsnSwitch1 = new TDsnSwitch(this);
     DsnSwitch1->setObjectName(QStringLiteral("DsnSwitch1"));
     DsnSwitch1->setGeometry(666, 0, 41, 25);
     DsnSwitch1->setToolTip(QStringLiteral("Designing Off/On"));
+    DsnSwitch1->setAccessibleName(DsnSwitch1->toolTip());
     DsnSwitch1->setIcon(glyphIcon(QStringLiteral(":/campsite/pushpin.bmp")));
     DsnSwitch1->setIconSize({15, 14});
     DsnSwitch1->setProperty("groupIndex", kSwitchGroup);
@@ -153,6 +157,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     SpeedButton1->setText(QStringLiteral("?"));
     SpeedButton1->setGeometry(666, 88, 41, 41);
     SpeedButton1->setToolTip(QStringLiteral("About..."));
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip()); // rather than "?"
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("Share"));

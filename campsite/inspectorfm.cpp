@@ -20,6 +20,7 @@ TInspectorFm::TInspectorFm(const Look& look, QWidget* owner)
 
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setHorizontalHeaderLabels({look.propertyHeading, look.valueHeading});
+    m_grid->setAccessibleName(look.propertyHeading);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->setColumnWidth(0, look.propertyWidth);
@@ -75,6 +76,7 @@ void TInspectorFm::editRow(int row)
     m_grid->setCurrentCell(row, 1);
     placeEditBox(row);
     m_edit->setText(m_rows[row].value);
+    m_edit->setAccessibleName(m_editing); // the box says which property it edits
     m_edit->selectAll();
     m_edit->setFocus(Qt::MouseFocusReason);
 }

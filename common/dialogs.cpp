@@ -59,8 +59,11 @@ public:
         QDialog dialog(parent);
         dialog.setWindowTitle(title);
         auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(prompt, &dialog));
+        auto* label = new QLabel(prompt, &dialog);
+        layout->addWidget(label);
         auto* edit = new QLineEdit(&dialog);
+        label->setBuddy(edit);
+        edit->setAccessibleName(prompt); // for screen readers, which do not look for the buddy
         edit->setMaxLength(maxLength);
         edit->setMinimumWidth(260);
         layout->addWidget(edit);

@@ -79,6 +79,20 @@ start_x() {
     export DISPLAY=":$(head -1 "$WORK/display")"
 }
 
+# start_accessibility: a session bus of the test's own with the accessibility bus on it, as
+# a desktop starts them, and Qt's accessibility on, so that programs started after it
+# serve their controls over AT-SPI. A program only looks for the accessibility bus
+# when it starts (or when the bus appears), so it is started here, first.
+start_accessibility() {
+    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$WORK/bus" >"$WORK/dbus.log" 2>&1 &
+    PIDS+=($!)
+    wait_until "the session bus did not start" test -s "$WORK/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+    wait_until "the accessibility bus did not start" a11y_bus
+}
+
 # start_program NAME [ARGS...]: runs build/bin/NAME in the background; sets PROGRAM_PID
 start_program() {
     local name=$1; shift

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QToolButton>
@@ -36,6 +37,60 @@ namespace {
 const QString kContinueHint = QStringLiteral("Click Here to continue...");
 const QString kBackHint = QStringLiteral("Click to go back...");
 
+// The keys of the picture buttons, which never take the focus themselves. Continue and
+// back work wherever the focus is in the window, but only for the page on view; add and
+// delete work in their list. None of them is a key that an editor or a list uses.
+// Each key with the words a screen reader says for it (Qt would say "Ins" and "Del").
+struct ButtonKey {
+    QKeySequence sequence;
+    QString spoken;
+};
+const ButtonKey kContinueKey{Qt::ALT | Qt::Key_Right, QStringLiteral("Alt+Right")};
+const ButtonKey kBackKey{Qt::ALT | Qt::Key_Left, QStringLiteral("Alt+Left")};
+const ButtonKey kAddKey{Qt::Key_Insert, QStringLiteral("Insert")};
+const ButtonKey kDeleteKey{Qt::Key_Delete, QStringLiteral("Delete")};
+
+/// Lets \a key click \a button while \a where (in \a context) is where the keys go, and
+/// says the key to screen readers. Clicked at once, not animated, so that keys typed
+/// next already find the page or prompt that the click opens.
+void giveKey(QToolButton* button, const ButtonKey& key, QWidget* where, Qt::ShortcutContext context)
+{
+    auto* shortcut = new QShortcut(key.sequence, where, button, &QToolButton::click, context);
+    shortcut->setAutoRepeat(false);
+    button->setAccessibleDescription(key.spoken);
+}
+
+/// A page's continue or back button: its key works wherever the focus is in the window
+/// while the button's page is on view (a shortcut of a hidden widget never fires).
+void givePageKey(QToolButton* button, const ButtonKey& key)
+{
+    giveKey(button, key, button, Qt::WindowShortcut);
+}
+
+/// The add and delete buttons of \a list: Insert and Delete while the list has the focus.
+void giveListKeys(QWidget* list, QToolButton* add, QToolButton* remove)
+{
+    giveKey(add, kAddKey, list, Qt::WidgetShortcut);
+    giveKey(remove, kDeleteKey, list, Qt::WidgetShortcut);
+    list->setAccessibleDescription(QStringLiteral("%1: %2, %3: %4")
+                                       .arg(kAddKey.spoken, add->accessibleName(),
+                                            kDeleteKey.spoken, remove->accessibleName()));
+}
+
+/// Names a suggestion box for screen readers, which otherwise read its text ("Suggestions").
+void nameCombo(SuggestionCombo* combo, const QString& name)
+{
+    combo->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleName(name);
+}
+
+/// Names \a control after the label above it, for screen readers.
+void nameAfter(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+}
+
 QToolButton* speedButton(QWidget* page, const QRect& place, const QString& glyph,
                          const QString& hint)
 {
@@ -45,6 +100,7 @@ QToolButton* speedButton(QWidget* page, const QRect& place, const QString& glyph
     button->setIcon(rosterIcon(glyph + QStringLiteral(".png")));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
+    button->setAccessibleName(hint); // a picture says nothing to a screen reader
     return button;
 }
 
@@ -195,6 +251,7 @@ void TForm1::buildPage0(QWidget* page)
     SpeedButton1->setIconSize(QSize(32, 32));
     SpeedButton1->setAutoRaise(true);
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    givePageKey(SpeedButton1, kContinueKey);
 }
 
 void TForm1::buildPage1(QWidget* page)
@@ -203,6 +260,7 @@ void TForm1::buildPage1(QWidget* page)
         label(page, QPoint(8, 8), QStringLiteral("What is the title of the roster going to be?"));
     Edit1 = new QLineEdit(QStringLiteral("The Cool Patrol's Roster"), page);
     Edit1->setGeometry(24, 24, 185, 21);
+    nameAfter(Label2, Edit1);
     Label3 = label(page, QPoint(8, 56), QStringLiteral("What days are in the outing?"));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Days"), page);
@@ -219,9 +277,11 @@ void TForm1::buildPage1(QWidget* page)
     Image1->setGeometry(240, 40, 299, 284);
     Image1->setPixmap(rosterPicture(QStringLiteral("campsite.bmp")));
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("A campsite"));
 
     SpeedButton2 =
         speedButton(page, QRect(208, 264, 25, 33), QStringLiteral("continue"), kContinueHint);
+    givePageKey(SpeedButton2, kContinueKey);
     Image1->lower();
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
 }
@@ -238,6 +298,7 @@ void TForm1::buildPage2(QWidget* page)
     Image2->setGeometry(128, 8, 84, 89);
     Image2->setPixmap(rosterPicture(QStringLiteral("cookpot.gif")));
     Image2->setAttribute(Qt::WA_TranslucentBackground);
+    Image2->setAccessibleName(QStringLiteral("A cooking pot"));
 
     Label6 =
         label(page, QPoint(0, 112), QStringLiteral("Who are some of the people in your patrol?"));
@@ -247,18 +308,22 @@ void TForm1::buildPage2(QWidget* page)
     Panel1->setLineWidth(1);
     ListBox1 = new NameListBox(Panel1);
     ListBox1->setGeometry(1, 1, 191, 127);
+    nameAfter(Label6, ListBox1);
     SpeedButton3 = speedButton(page, QRect(200, 128, 25, 25), QStringLiteral("add-scout"),
                                QStringLiteral("Add a Scout Name..."));
     SpeedButton4 = speedButton(page, QRect(200, 232, 25, 25), QStringLiteral("delete"),
                                QStringLiteral("Delete the Selected name(s)"));
+    giveListKeys(ListBox1, SpeedButton3, SpeedButton4);
 
     const QString deleteHint = QStringLiteral("Delete the Selected");
     Label7 = label(page, QPoint(232, 8), QStringLiteral("What are some breakfast meals?"));
     ListBox2 = new NameListBox(page);
     ListBox2->setGeometry(232, 24, 241, 57);
+    nameAfter(Label7, ListBox2);
     SpeedButton5 = speedButton(page, QRect(472, 24, 25, 25), QStringLiteral("add-meal"),
                                QStringLiteral("Add a Breakfast Meal..."));
     SpeedButton6 = speedButton(page, QRect(472, 56, 25, 25), QStringLiteral("delete"), deleteHint);
+    giveListKeys(ListBox2, SpeedButton5, SpeedButton6);
     JvComboBox3 = new SuggestionCombo(
         {QStringLiteral("Oatmeal"), QStringLiteral("Eggs"), QStringLiteral("Cheerios"),
          QStringLiteral("Cocoa Puffs"), QStringLiteral("Wheaties"), QStringLiteral("Lucky Charms"),
@@ -266,31 +331,38 @@ void TForm1::buildPage2(QWidget* page)
          QStringLiteral("Corn Flakes"), QStringLiteral("Cocoa Pebbles")},
         page);
     JvComboBox3->setGeometry(368, 80, 105, 21);
+    nameCombo(JvComboBox3, QStringLiteral("Breakfast suggestions"));
 
     Label8 = label(page, QPoint(232, 96), QStringLiteral("What are some lunch meals?"));
     ListBox3 = new NameListBox(page);
     ListBox3->setGeometry(232, 112, 241, 57);
+    nameAfter(Label8, ListBox3);
     SpeedButton7 = speedButton(page, QRect(472, 112, 25, 25), QStringLiteral("add-meal"),
                                QStringLiteral("Add a Lunch Meal..."));
     SpeedButton8 = speedButton(page, QRect(472, 144, 25, 25), QStringLiteral("delete"), deleteHint);
+    giveListKeys(ListBox3, SpeedButton7, SpeedButton8);
     JvComboBox2 = new SuggestionCombo({QStringLiteral("Soup"), QStringLiteral("Oatmeal"),
                                        QStringLiteral("Cold Cuts"), QStringLiteral("Sandwiches"),
                                        QStringLiteral("Omelets"), QStringLiteral("Hoagie")},
                                       page);
     JvComboBox2->setGeometry(344, 168, 129, 21);
+    nameCombo(JvComboBox2, QStringLiteral("Lunch suggestions"));
 
     Label9 = label(page, QPoint(232, 192), QStringLiteral("What are some dinner meals?"));
     ListBox4 = new NameListBox(page);
     ListBox4->setGeometry(232, 208, 241, 57);
+    nameAfter(Label9, ListBox4);
     SpeedButton9 = speedButton(page, QRect(472, 208, 25, 25), QStringLiteral("add-meal"),
                                QStringLiteral("Add a Dinner Meal..."));
     SpeedButton10 =
         speedButton(page, QRect(472, 240, 25, 25), QStringLiteral("delete"), deleteHint);
+    giveListKeys(ListBox4, SpeedButton9, SpeedButton10);
     JvComboBox1 = new SuggestionCombo({QStringLiteral("Spaghetti"), QStringLiteral("Chicken"),
                                        QStringLiteral("Salad"), QStringLiteral("Beef Stew"),
                                        QStringLiteral("Pizza")},
                                       page);
     JvComboBox1->setGeometry(344, 264, 129, 21);
+    nameCombo(JvComboBox1, QStringLiteral("Dinner suggestions"));
 
     SpeedButton15 = speedButton(page, QRect(0, 264, 25, 41), QStringLiteral("back"), kBackHint);
     SpeedButton11 =
@@ -309,6 +381,8 @@ void TForm1::buildPage2(QWidget* page)
     connect(JvComboBox3, &SuggestionCombo::fed, this, guarded([this] { JvComboBox3Change(); }));
     connect(SpeedButton15, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
     connect(SpeedButton11, &QToolButton::clicked, this, guarded([this] { SpeedButton11Click(); }));
+    givePageKey(SpeedButton15, kBackKey);
+    givePageKey(SpeedButton11, kContinueKey);
 }
 
 void TForm1::buildPage3(QWidget* page)
@@ -316,15 +390,20 @@ void TForm1::buildPage3(QWidget* page)
     Label10 = label(page, QPoint(0, 8), QStringLiteral("What are some snacks?"));
     Memo1 = new QPlainTextEdit(page);
     Memo1->setGeometry(8, 24, 489, 97);
+    Memo1->setTabChangesFocus(true); // as the platform's memo: Tab goes on to the next control
+    nameAfter(Label10, Memo1);
     JvComboBox4 = new SuggestionCombo({QStringLiteral("Cookies"), QStringLiteral("Chips"),
                                        QStringLiteral("Pudding"), QStringLiteral("Apple Sauce"),
                                        QStringLiteral("Yogurt"), QStringLiteral("Peeps")},
                                       page);
     JvComboBox4->setGeometry(384, 120, 113, 21);
+    nameCombo(JvComboBox4, QStringLiteral("Snack suggestions"));
 
     Label11 = label(page, QPoint(8, 144), QStringLiteral("What are some drinks?"));
     Memo2 = new QPlainTextEdit(page);
     Memo2->setGeometry(8, 160, 465, 121);
+    Memo2->setTabChangesFocus(true);
+    nameAfter(Label11, Memo2);
     JvComboBox5 = new SuggestionCombo({QStringLiteral("OJ"), QStringLiteral("Milk"),
                                        QStringLiteral("Bug Juice"), QStringLiteral("Coca Cola"),
                                        QStringLiteral("Pepsi"), QStringLiteral("Sprite"),
@@ -332,6 +411,7 @@ void TForm1::buildPage3(QWidget* page)
                                        QStringLiteral("Root Beer"), QStringLiteral("Sarsaparilla")},
                                       page);
     JvComboBox5->setGeometry(376, 280, 97, 21);
+    nameCombo(JvComboBox5, QStringLiteral("Drink suggestions"));
 
     SpeedButton13 = speedButton(page, QRect(480, 232, 25, 33), QStringLiteral("back"), kBackHint);
     SpeedButton12 =
@@ -342,6 +422,8 @@ void TForm1::buildPage3(QWidget* page)
     connect(SpeedButton13, &QToolButton::clicked, this, guarded([this] { SpeedButton13Click(); }));
     connect(SpeedButton12, &QToolButton::clicked, this,
             guarded([this] { SpeedButton12Click(SpeedButton12); }));
+    givePageKey(SpeedButton13, kBackKey);
+    givePageKey(SpeedButton12, kContinueKey);
 }
 
 void TForm1::buildPage4(QWidget* page)
@@ -352,6 +434,8 @@ void TForm1::buildPage4(QWidget* page)
     JvxRichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     JvxRichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     JvxRichEdit1->setAcceptRichText(true);
+    JvxRichEdit1->setTabChangesFocus(true);
+    JvxRichEdit1->setAccessibleName(QStringLiteral("Roster"));
     const QFont editorFont = platformFont("Times New Roman", 13);
     JvxRichEdit1->setFont(editorFont);
     JvxRichEdit1->document()->setDefaultFont(editorFont);
@@ -366,6 +450,7 @@ void TForm1::buildPage4(QWidget* page)
     BitBtn3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     SpeedButton14 = speedButton(page, QRect(472, 240, 17, 33), QStringLiteral("back"), kBackHint);
+    givePageKey(SpeedButton14, kBackKey);
     Label12 = new QLabel(
         QStringLiteral(
             "The roster is completed. You may edit this above and save and/or print this roster."),

@@ -13,6 +13,7 @@ TGoPageForm::TGoPageForm(int page, int pageCount, QWidget* parent) : QDialog(par
     PageNum->setObjectName(QStringLiteral("PageNum"));
     PageNum->setRange(1, std::max(1, pageCount));
     PageNum->setValue(page);
+    PageNum->setAccessibleName(QStringLiteral("Page Number"));
     layout->addRow(QStringLiteral("Page Number:"), PageNum);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

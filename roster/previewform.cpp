@@ -83,6 +83,8 @@ QToolButton* TPreviewForm::addButton(QWidget* bar, const QString& text, const QS
     }
     button->setToolTip(hint);
     button->setStatusTip(hint);
+    if (text.isEmpty())
+        button->setAccessibleName(hint); // a picture alone says nothing to a screen reader
     button->setAutoRaise(true);
     if (auto* toolBar = qobject_cast<QToolBar*>(bar))
         toolBar->addWidget(button);
@@ -201,6 +203,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
                               look->standardIcon(QStyle::SP_MediaSeekBackward));
     PageNumSpeed =
         addButton(navigation, QStringLiteral("#"), QStringLiteral("Go to Page by Page Number"));
+    PageNumSpeed->setAccessibleName(PageNumSpeed->toolTip()); // rather than "#"
     NextPageSpeed = addButton(navigation, {}, QStringLiteral("Advance to Next Page in Document"),
                               look->standardIcon(QStyle::SP_MediaSeekForward));
     LastPageSpeed = addButton(navigation, {}, QStringLiteral("Go to Last Page in Document"),
