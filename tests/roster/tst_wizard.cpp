@@ -108,6 +108,26 @@ void play(SuggestionCombo* combo, const QStringList& steps)
     }
 }
 
+/// Shows the wizard as the active window, as at start.
+void showActive()
+{
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+/// Presses Tab, as a user does, until the focus is on \a target or a control inside
+/// it; on a page without such a control it stays where Tab leaves it.
+void tabInto(QWidget* target)
+{
+    for (int presses = 0; presses < 40; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == target || target->isAncestorOf(focus)))
+            return;
+        QTest::keyClick(focus ? focus : Form1, Qt::Key_Tab);
+    }
+}
+
 /// What \a combo has fed so far: the entries of its list, or the lines of its memo.
 QStringList fedBy(SuggestionCombo* combo)
 {
@@ -328,6 +348,106 @@ private slots:
         Form1->SpeedButton15->click();
         QCOMPARE(Form1->Notebook1->pageIndex(), 1);
         QVERIFY(Form1->Edit1->hasFocus());
+    }
+
+    void pageKeysWorkWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        // The focus lies where Tab puts it first: nowhere on the welcome page (on
+        // "Preferences..."), then the title, "Breakfast", the snacks memo, "Print/Preview".
+        QTest::newRow("welcome, continue") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("welcome, no back") << 0 << int(Qt::Key_Left) << 0;
+        QTest::newRow("title, continue") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("title, no back") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("lists, continue") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("lists, back") << 2 << int(Qt::Key_Left) << 1;
+        QTest::newRow("memos, continue composes") << 3 << int(Qt::Key_Right) << 4;
+        QTest::newRow("memos, back") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("roster, back") << 4 << int(Qt::Key_Left) << 3;
+        QTest::newRow("roster, no continue") << 4 << int(Qt::Key_Right) << 4;
+    }
+    void pageKeysWorkWhereverTheFocusIs()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        ScriptedDialogs dialogs;
+        showActive();
+        Form1->Notebook1->setPageIndex(page);
+        tabInto(Form1->Notebook1->currentWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(Form1->Notebook1->pageIndex(), expected);
+        QVERIFY(dialogs.messages.isEmpty());
+        if (page == 3 && expected == 4) // the composition ran: the roster has its title
+            QVERIFY(Form1->JvxRichEdit1->toPlainText().startsWith(Form1->Edit1->text()));
+    }
+
+    void insertAndDeleteWorkInTheFocusedList_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("patrol") << 0 << "Scout Name (First) (Last)";
+        QTest::newRow("breakfast") << 1 << "Breakfast-Type meal";
+        QTest::newRow("lunch") << 2 << "Lunch-Type meal";
+        QTest::newRow("dinner") << 3 << "Dinner-Type meal";
+    }
+    void insertAndDeleteWorkInTheFocusedList()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, title);
+        NameListBox* const lists[] = {Form1->ListBox1, Form1->ListBox2, Form1->ListBox3,
+                                      Form1->ListBox4};
+        ScriptedDialogs dialogs;
+        dialogs.inputAnswers = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        showActive();
+        Form1->Notebook1->setPageIndex(2);
+        tabInto(lists[which]);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QCOMPARE(lists[which]->entries(), QStringList({"a", "b", "c"}));
+        QCOMPARE(dialogs.prompts.size(), 3);
+        QCOMPARE(dialogs.prompts[0].title, title);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "b" alone selected
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(lists[which]->entries(), QStringList({"a", "c"}));
+        for (NameListBox* other : lists)
+            if (other != lists[which])
+                QCOMPARE(other->entryCount(), 0);
+    }
+
+    void insertAndDeleteInASuggestionBoxOnlyEditItsText()
+    {
+        ScriptedDialogs dialogs;
+        Form1->ListBox2->append(QStringLiteral("Eggs"));
+        Form1->ListBox2->item(0)->setSelected(true);
+        showActive();
+        Form1->Notebook1->setPageIndex(2);
+        tabInto(Form1->JvComboBox3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QVERIFY(dialogs.prompts.isEmpty());
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{QStringLiteral("Eggs")});
+        QCOMPARE(Form1->JvComboBox3->currentText(), QStringLiteral("uggestions"));
+    }
+
+    void tabLeavesTheMemosAndTheRoster()
+    {
+        ScriptedDialogs dialogs;
+        showActive();
+        Form1->Notebook1->setPageIndex(3);
+        tabInto(Form1->Memo1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Memo2);
+        QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+        tabInto(Form1->JvxRichEdit1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->BitBtn3);
     }
 
     void addPrompts_data()
