@@ -25,7 +25,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTableWidget>
 #include <QToolButton>
 
 TForm1* Form1 = nullptr;
@@ -194,6 +196,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnStage1->setDocument(m_document);
     DsnInspector1 = new TDsnInspector(m_document, this);
     DsnInspector1->setObjectName(QStringLiteral("DsnInspector1"));
+    // F11 takes the keys over to the inspector and back, as in the designers this one
+    // follows; a tool window is otherwise out of the keyboard's reach. (A window's
+    // shortcuts also work while its tool window is active, so this one key does both.)
+    new QShortcut(QKeySequence(Qt::Key_F11), this, this, [this] {
+        TInspectorFm* inspector = DsnInspector1->form();
+        if (!inspector)
+            return;
+        if (inspector->isActiveWindow()) {
+            activateWindow();
+            return;
+        }
+        inspector->activateWindow();
+        inspector->raise();
+        inspector->grid()->setFocus(Qt::ShortcutFocusReason);
+    });
+    DsnStage1->setAccessibleDescription(DsnStage1->toolTip() +
+                                        QStringLiteral(" (F11: Object Inspector)"));
     Dsn8Register1 = new TDsn8Register(
         m_document, DsnStage1, DsnPanel1, ArrowButton1,
         [this](const QString& name) { return findTemplate(name); }, this);

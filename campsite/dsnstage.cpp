@@ -12,7 +12,8 @@ TDsnStage::TDsnStage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too, so that the designer's keys work without the mouse.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TDsnStage::~TDsnStage() = default;

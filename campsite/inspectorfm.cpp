@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,6 +42,10 @@ TInspectorFm::TInspectorFm(const Look& look, QWidget* owner)
     connect(m_edit, &QLineEdit::returnPressed, this, &TInspectorFm::applyEdit);
     parkEditBox();
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { editRow(row); });
+    // From the keyboard: Enter or F2 edits the current row (F11 is the designer's).
+    m_grid->installEventFilter(this);
+    m_grid->setAccessibleDescription(
+        QStringLiteral("Enter: edit the value, F11: back to the designer"));
 }
 
 TInspectorFm::~TInspectorFm()
@@ -112,6 +117,13 @@ void TInspectorFm::applyEdit()
 
 bool TInspectorFm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
+            editRow(m_grid->currentRow());
+            return true;
+        }
+    }
     // Leaving the window is handled once, as the window's deactivation.
     if (watched == m_edit && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)

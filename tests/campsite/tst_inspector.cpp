@@ -113,6 +113,30 @@ private slots:
         QCOMPARE(document->undoStack()->undoText(), QStringLiteral("Set Left of Image1"));
     }
 
+    void keysReachTheInspectorEditARowAndComeBack()
+    {
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {48, 48});
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), stage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        QTRY_VERIFY(inspector()->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), inspector()->grid());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home); // "Height"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(inspector()->editedProperty(), QStringLiteral("Left"));
+        QCOMPARE(QApplication::focusWidget(), inspector()->editBox());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("104"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(tent->geometry.x(), 104);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), stage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the designer has the keys
+        QCOMPARE(tent->geometry.x(), 112);
+    }
+
     void emptyTexts()
     {
         CampsiteObject* label = place(form->DsnButton6, {16, 16}, {80, 64});
