@@ -1,8 +1,9 @@
 # What a screen reader reads: with a session and an accessibility bus of the test's own,
 # both programs are read over AT-SPI, not asked through their widgets. The wizard is
-# walked page by page by its keys, its dialogs and the preview are opened, and so are the
-# campsite designer's inspector and about box. Every control on show must have a
-# name; the test fails with the list of those that have none.
+# walked page by page by its keys, and its prompt, Preferences dialog and preview are
+# opened; so are the campsite designer's inspector, its question before opening, its Open
+# dialog and its about box. Every control on show must have a name: the test fails with
+# the list of those that have none.
 source "$(dirname "$0")/lib.sh"
 start_accessibility
 start_x
@@ -69,7 +70,7 @@ press Patrolia "Close"
 showing Patrolia "Retry"
 
 # The campsite designer, in design mode with a tent placed and chosen, so that the
-# inspector lists its properties; then its about box.
+# inspector lists its properties; then its Open dialog and about box.
 start_program pitchgrid
 window=$(wait_window Tentwise)
 showing Tentwise "Camp Grounds"
@@ -80,6 +81,16 @@ click 53 45                                        # "Add a Tent"
 drag $(stage 100 100) $(stage 148 140)
 showing Tentwise "Object Inspector" "Properties"
 read_names Tentwise "campsite designer in design mode, with the inspector"
+press Tentwise "Open"                              # first asks about the unsaved tent
+showing Tentwise "Save changes to the campsite?"
+read_names Tentwise "the question before opening"
+press Tentwise "Discard"
+open_dialog=$(wait_window Open)
+showing Tentwise "File name:" "Files of type:"
+read_names Tentwise "the Open dialog"
+wait_focus "$open_dialog"
+xdotool key Escape
+wait_closed "$open_dialog"
 press Tentwise "About..."
 showing Tentwise "OK"
 read_names Tentwise "the about box"
