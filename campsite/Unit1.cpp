@@ -211,8 +211,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
         inspector->raise();
         inspector->grid()->setFocus(Qt::ShortcutFocusReason);
     });
-    DsnStage1->setAccessibleDescription(DsnStage1->toolTip() +
-                                        QStringLiteral(" (F11: Object Inspector)"));
+    DsnStage1->setAccessibleDescription(
+        DsnStage1->toolTip() +
+        QStringLiteral(" (Insert: place the chosen object, F11: Object Inspector)"));
     Dsn8Register1 = new TDsn8Register(
         m_document, DsnStage1, DsnPanel1, ArrowButton1,
         [this](const QString& name) { return findTemplate(name); }, this);

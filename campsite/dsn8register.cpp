@@ -321,6 +321,19 @@ bool TDsn8Register::keyPress(QKeyEvent* event)
         m_document->setSelection(m_selectionBeforePress);
         return true;
     }
+    if (key == Qt::Key_Insert && modifiers == Qt::NoModifier) {
+        // The keyboard's placement: the chosen palette object at its natural size in the
+        // area's top-left corner, selected, so that the arrow keys take it on from there.
+        if (m_gesture == Gesture::None && m_template) {
+            try {
+                m_document->place(*m_template, QRect());
+            } catch (...) {
+                // As with the mouse: a template that cannot be copied places nothing.
+            }
+            returnToArrow();
+        }
+        return true;
+    }
     if (modifiers & Qt::ControlModifier) {
         const bool shift = modifiers & Qt::ShiftModifier;
         switch (key) {

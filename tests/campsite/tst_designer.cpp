@@ -3,6 +3,7 @@
 #include "campsite/dsn8register.h"
 #include "campsite/dsnbutton.h"
 #include "campsite/dsninspector.h"
+#include "campsite/dsnpanel.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
 #include "tests/support/scripteddialogs.h"
@@ -174,6 +175,35 @@ private slots:
         click({400, 400});
         drag({80, 80}, {100, 100});
         QCOMPARE(selectedNames(), QStringList({object->name}));
+    }
+
+    void theKeyboardChoosesPlacesAndMoves()
+    {
+        // Shift+Tab enters the palette, the arrow keys walk it, Space chooses "Add a Tent",
+        // Tab goes on to the layout area, where Insert places.
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), stage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(form->DsnPanel1->isAncestorOf(QApplication::focusWidget()));
+        for (int presses = 0; presses < 10 && QApplication::focusWidget() != form->DsnButton1;
+             ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form->DsnButton1);
+        QVERIFY(form->ArrowButton1->isChecked()); // walking chooses nothing
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(form->DsnButton1->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QCOMPARE(document->objects().size(), 1);
+        QCOMPARE(document->objects().first()->geometry, QRect(0, 0, 51, 45));
+        QCOMPARE(selectedNames(), QStringList({"Image1"}));
+        QVERIFY(form->ArrowButton1->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(document->objects().first()->geometry.topLeft(), QPoint(8, 0));
+        // With the arrow down, Insert places nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QCOMPARE(document->objects().size(), 1);
     }
 
     void placementSnapsBothCorners()
