@@ -7,8 +7,8 @@
   atspi.py press PROGRAM NAME       presses the showing control named NAME, as a screen reader does
   atspi.py tree PROGRAM             the showing tree, for a failure's log
 
-PROGRAM is the application's name on the bus (the executable's name for Qt).
-A wait gives up after 30 s with status 1; the others end at once.
+PROGRAM is the application's name on the bus (Qt's application name: Patrolia, Tentwise).
+A wait gives up after 30 s and a press after 3 s, with status 1; the others end at once.
 """
 import sys
 import time
