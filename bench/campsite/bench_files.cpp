@@ -278,7 +278,7 @@ int readFile(const char* fileName)
 {
     const QString name = QString::fromLocal8Bit(fileName);
     Collector collector;
-    CampsiteFile::readObjects(name, CampsiteFile::readContents(name), collector);
+    CampsiteFile::read(name, collector);
     return collector.objects.isEmpty() ? 1 : 0;
 }
 

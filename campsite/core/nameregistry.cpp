@@ -14,18 +14,24 @@ char16_t asciiLower(char16_t unit)
     return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
 }
 
+// FNV-1a over the units with A..Z folded.
+size_t hashFolded(QStringView text, size_t seed)
+{
+    size_t hash = seed ^ 0xcbf29ce484222325u;
+    for (const QChar c : text)
+        hash = (hash ^ asciiLower(c.unicode())) * 0x100000001b3u;
+    return hash;
+}
+
 } // namespace
 
 // Names are equal when their lower-case forms are. Most names are ASCII and
 // are folded unit by unit on the way; the others are folded whole first.
 size_t NameRegistry::Caseless::hash(QStringView text, size_t seed)
 {
-    if (!isAscii(text))
-        return hash(QStringView(text.toString().toLower()), seed);
-    size_t hash = seed ^ 0xcbf29ce484222325u;
-    for (const QChar c : text)
-        hash = (hash ^ asciiLower(c.unicode())) * 0x100000001b3u;
-    return hash;
+    if (isAscii(text))
+        return hashFolded(text, seed);
+    return hashFolded(QStringView(text.toString().toLower()), seed);
 }
 
 bool NameRegistry::Caseless::equal(QStringView a, QStringView b)
@@ -71,10 +77,17 @@ int NameRegistry::fileWord(const QString& name, qsizetype length) const
     const int found = findWord(name, length);
     if (found >= 0)
         return found;
-    m_words.push_back({name, length, 1});
+    m_words.push_back({name, length, 1, 0, {}});
     m_wordsByHash.insert(Caseless::hash(QStringView(name).first(length), 0),
                          int(m_words.size() - 1));
     return int(m_words.size() - 1);
+}
+
+bool NameRegistry::isTaken(int word, int number) const
+{
+    const std::vector<bool>& low = m_words[size_t(word)].low;
+    return (size_t(number) < low.size() && low[size_t(number)]) ||
+           m_numbered.contains(numbered(word, number));
 }
 
 bool NameRegistry::contains(const QString& name) const
@@ -84,17 +97,33 @@ bool NameRegistry::contains(const QString& name) const
     if (!split(name, &length, &number))
         return m_others.contains({name});
     const int word = findWord(name, length);
-    return word >= 0 && m_numbered.contains(numbered(word, number));
+    return word >= 0 && isTaken(word, number);
 }
 
 void NameRegistry::add(const QString& name)
 {
     qsizetype length = 0;
     int number = 0;
-    if (split(name, &length, &number))
-        m_numbered.insert(numbered(fileWord(name, length), number));
-    else
+    if (!split(name, &length, &number)) {
         m_others.insert({name});
+        return;
+    }
+    const int index = fileWord(name, length);
+    if (isTaken(index, number))
+        return;
+    Word& word = m_words[size_t(index)];
+    // Low numbers take a bit each, as far as twice the word's names reach:
+    // a name numbered two billion costs no more than any other.
+    const qsizetype lowEnough = 2 * (word.count + 1) + 1024;
+    if (size_t(number) >= word.low.size() && number < lowEnough)
+        word.low.resize(
+            std::min(std::max(size_t(number) + 1, 2 * word.low.size()), size_t(lowEnough)));
+    if (size_t(number) < word.low.size())
+        word.low[size_t(number)] = true;
+    else
+        m_numbered.insert(numbered(index, number));
+    ++word.count;
+    ++m_numberedCount;
 }
 
 void NameRegistry::remove(const QString& name)
@@ -105,15 +134,24 @@ void NameRegistry::remove(const QString& name)
         m_others.remove({name});
         return;
     }
-    const int word = findWord(name, length);
-    if (word >= 0 && m_numbered.remove(numbered(word, number)))
-        m_words[size_t(word)].firstFree = std::min(m_words[size_t(word)].firstFree, number);
+    const int index = findWord(name, length);
+    if (index < 0)
+        return;
+    Word& word = m_words[size_t(index)];
+    if (size_t(number) < word.low.size() && word.low[size_t(number)])
+        word.low[size_t(number)] = false;
+    else if (!m_numbered.remove(numbered(index, number)))
+        return;
+    --word.count;
+    --m_numberedCount;
+    word.firstFree = std::min(word.firstFree, number);
 }
 
 QString NameRegistry::firstFreeName(const QString& word) const
 {
-    Word& filed = m_words[size_t(fileWord(word, word.size()))];
-    while (m_numbered.contains(numbered(int(&filed - m_words.data()), filed.firstFree)))
+    const int index = fileWord(word, word.size());
+    Word& filed = m_words[size_t(index)];
+    while (isTaken(index, filed.firstFree))
         ++filed.firstFree;
     // Made to its size: a campsite may keep a million of these.
     const QString number = QString::number(filed.firstFree);

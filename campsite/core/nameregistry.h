@@ -15,15 +15,15 @@
 /// its number, so the smallest free number of a word is found without trying
 /// 1, 2, 3, ... each time: the search resumes where the last one ended, which
 /// keeps a load of many objects linear. A campsite may hold a million names:
-/// no name is copied or folded to lower case to be filed, a word is kept once
-/// and a number takes a few bytes.
+/// no name is copied or folded to lower case to be filed, a word is kept once,
+/// and its numbers up to about twice as many as it has take a bit each.
 class NameRegistry {
 public:
     bool contains(const QString& name) const;
     /// Files \a name; a name already filed stays filed once.
     void add(const QString& name);
     void remove(const QString& name);
-    int size() const { return int(m_numbered.size() + m_others.size()); }
+    int size() const { return int(m_numberedCount + m_others.size()); }
 
     /// \a word followed by the smallest whole number from 1 upward that no
     /// filed name bears ("Label2" while "Label1" is filed). Files nothing.
@@ -50,6 +50,9 @@ private:
         QString source;       ///< the name it was first seen in
         qsizetype length = 0; ///< of the word at the start of source
         int firstFree = 1;    ///< no number below it is free
+        qsizetype count = 0;  ///< of names filed under it
+        /// Whether each number below its size is taken; the others are in m_numbered.
+        std::vector<bool> low;
         QStringView text() const { return QStringView(source).first(length); }
     };
 
@@ -59,6 +62,7 @@ private:
     /// The index of the word \a name begins with (\a length characters), or -1.
     int findWord(const QString& name, qsizetype length) const;
     int fileWord(const QString& name, qsizetype length) const;
+    bool isTaken(int word, int number) const;
     static quint64 numbered(int word, int number)
     {
         return quint64(quint32(word)) << 32 | quint32(number);
@@ -66,6 +70,7 @@ private:
 
     mutable std::vector<Word> m_words;
     mutable QMultiHash<size_t, int> m_wordsByHash; ///< caseless hash of a word's text
-    QSet<quint64> m_numbered;                      ///< word index and number
-    QSet<Caseless> m_others;                       ///< names without a number
+    QSet<quint64> m_numbered; ///< word index and number, beyond the word's low numbers
+    qsizetype m_numberedCount = 0;
+    QSet<Caseless> m_others; ///< names without a number
 };
