@@ -57,7 +57,7 @@ private:
     qsizetype m_nextLook = 0;
 };
 
-// Loading is over: a label with automatic size takes its caption's size.
+// Pasting is over: a label with automatic size takes its caption's size.
 void fitLabels(const CampsiteLayout& layout, const QFont& font)
 {
     const CaptionSizer sizer(font);
