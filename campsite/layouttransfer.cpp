@@ -60,7 +60,7 @@ private:
 // Pasting is over: a label with automatic size takes its caption's size.
 void fitLabels(const CampsiteLayout& layout, const QFont& font)
 {
-    const CaptionSizer sizer(font);
+    CaptionSizer sizer(font);
     for (const auto& object : layout.objects())
         if (object->isLabel() && object->autoSize)
             sizer.fit(*object);
@@ -88,7 +88,7 @@ public:
 
 private:
     CampsiteLayout& m_layout;
-    const CaptionSizer m_sizer;
+    CaptionSizer m_sizer;
 };
 
 } // namespace

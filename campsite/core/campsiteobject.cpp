@@ -104,6 +104,22 @@ QSize CaptionSizer::size(const QString& caption) const
     return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), m_metrics.height()};
 }
 
+void CaptionSizer::fit(CampsiteObject& label)
+{
+    if (const auto known = m_widths.constFind(label.caption); known != m_widths.cend()) {
+        label.caption = known.key();
+        label.geometry.setSize({known.value(), m_metrics.height()});
+        return;
+    }
+    const QSize measured = size(label.caption);
+    label.geometry.setSize(measured);
+    if (label.caption.size() > kCaptionPiece)
+        return;
+    if (m_widths.size() >= kRemembered)
+        m_widths.clear();
+    m_widths.insert(label.caption, measured.width());
+}
+
 QSize captionSize(const QString& caption, const QFont& font)
 {
     return CaptionSizer(font).size(caption);
@@ -111,7 +127,7 @@ QSize captionSize(const QString& caption, const QFont& font)
 
 void fitLabelToCaption(CampsiteObject& label, const QFont& font)
 {
-    CaptionSizer(font).fit(label);
+    label.geometry.setSize(captionSize(label.caption, font));
 }
 
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to)

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRect>
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -101,18 +102,23 @@ QSize captionSize(const QString& caption, const QFont& font);
 void fitLabelToCaption(CampsiteObject& label, const QFont& font);
 
 /// Sizes labels in one font, one after another: the font's metrics are made
-/// once for all the labels of a campsite.
+/// once for all the labels of a campsite, and a caption met again (of the
+/// last few thousand) is neither measured again nor kept twice.
 class CaptionSizer {
 public:
     explicit CaptionSizer(const QFont& font) : m_font(font), m_metrics(font) {}
     /// captionSize() of \a caption in the font.
     QSize size(const QString& caption) const;
-    /// fitLabelToCaption() in the font.
-    void fit(CampsiteObject& label) const { label.geometry.setSize(size(label.caption)); }
+    /// fitLabelToCaption() in the font; a caption equal to one sized before
+    /// shares its characters.
+    void fit(CampsiteObject& label);
 
 private:
+    static constexpr qsizetype kRemembered = 4096;
+
     QFont m_font;
     QFontMetrics m_metrics;
+    QHash<QString, int> m_widths; ///< of captions sized lately, sharing their characters
 };
 
 /// The part of \a caption, drawn on one line in \a font from x = 0, that

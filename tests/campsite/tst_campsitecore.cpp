@@ -395,6 +395,26 @@ private slots:
         QCOMPARE(visibleCaptionPart(QStringLiteral("Kitchen"), font, 0, 600).text, "Kitchen");
     }
 
+    void captionsMetAgainAreSizedAlikeAndKeptOnce()
+    {
+        const QFont font;
+        CaptionSizer sizer(font);
+        const QString longCaption = QStringLiteral("wwwwwww ").repeated(1000);
+        QList<CampsiteObject> labels;
+        for (const QString& caption :
+             {QStringLiteral("Kitchen"), QStringLiteral("AVA"), QString(),
+              QStringLiteral("Kitchen"), longCaption, QStringLiteral("AVA"), longCaption}) {
+            CampsiteObject label;
+            label.kind = CampsiteObject::Kind::Label;
+            label.caption = QString(caption.constData(), caption.size()); // a copy of its own
+            sizer.fit(label);
+            QCOMPARE(label.geometry.size(), captionSize(caption, font));
+            labels.append(label);
+        }
+        QCOMPARE(labels[3].caption.constData(), labels[0].caption.constData());
+        QCOMPARE(labels[5].caption.constData(), labels[1].caption.constData());
+    }
+
     void templatePictures_data()
     {
         QTest::addColumn<QString>("file");
