@@ -63,7 +63,7 @@ bool TDsnStage::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const CampsiteObject* object =
             m_document ? m_document->layout().objectAt(help->pos()) : nullptr;
-        const QString hint = object && !object->hint.isEmpty() ? object->hint : toolTip();
+        const QString hint = object && !object->hint().isEmpty() ? object->hint() : toolTip();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -56,13 +57,39 @@ private:
     qsizetype m_nextLook = 0;
 };
 
-// Loading is over: a label with automatic size takes its caption's size.
+// Pasting is over: a label with automatic size takes its caption's size.
 void fitLabels(const CampsiteLayout& layout, const QFont& font)
 {
+    CaptionSizer sizer(font);
     for (const auto& object : layout.objects())
         if (object->isLabel() && object->autoSize)
-            fitLabelToCaption(*object, font);
+            sizer.fit(*object);
 }
+
+// A layout that a file is read into, whose labels with automatic size take
+// their captions' size as they come in: sizing is part of the read, which
+// shows its progress and can be cancelled.
+class LabelsFittedOnReading final : public CampsiteReadTarget {
+public:
+    LabelsFittedOnReading(CampsiteLayout& layout, const QFont& font)
+        : m_layout(layout), m_sizer(font)
+    {
+    }
+    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override
+    {
+        return m_layout.nameForReadObject(storedName, kind);
+    }
+    void addReadObject(CampsiteObject object) override
+    {
+        if (object.isLabel() && object.autoSize)
+            m_sizer.fit(object);
+        m_layout.addReadObject(std::move(object));
+    }
+
+private:
+    CampsiteLayout& m_layout;
+    CaptionSizer m_sizer;
+};
 
 } // namespace
 
@@ -95,18 +122,15 @@ void LayoutTransfer::load(const QString& fileName)
 
 void LayoutTransfer::load(const QString& fileName, const Progress& progress)
 {
-    QByteArray contents = CampsiteFile::readContents(fileName);
     CampsiteLayout read = m_document.emptyLayout();
+    LabelsFittedOnReading target(read, m_document.labelFont());
+    const qsizetype total = QFileInfo(fileName).size();
     try {
-        CampsiteFile::readObjects(fileName, contents, read, [&](qsizetype bytesRead) {
-            return progress(bytesRead, contents.size());
-        });
+        CampsiteFile::read(fileName, target,
+                           [&](qsizetype bytesRead) { return progress(bytesRead, total); });
     } catch (const CampsiteStream::ReadCancelled&) {
         return;
     }
-    // What only the reading needed goes before the campsite takes the objects.
-    contents = QByteArray();
-    fitLabels(read, m_document.labelFont());
     m_document.replace(std::move(read), fileName);
 }
 

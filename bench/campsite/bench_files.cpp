@@ -2,8 +2,9 @@
 // objects, writing and saving; opening one in the window and painting the
 // layout area, and saving the window's layout. Peak memory is measured in a
 // fresh process of this program ("--read-file FILE", "--open-file FILE"), for
-// that file and for a hostile one of 10 MB made of distinct pictures of
-// 540 x 540 pixels in 5.4 KB each.
+// that file, for a hostile one of 10 MB made of distinct pictures of
+// 540 x 540 pixels in 5.4 KB each, and for one of 100 MB made of some
+// 1.4 million tiny labels.
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
 #include "campsite/core/campsitedocument.h"
@@ -132,6 +133,21 @@ const QString& manyPicturesFile()
     return fileName;
 }
 
+// The hostile campsite of 100 MB made of tiny labels, saved once.
+const QString& tinyLabelsFile()
+{
+    static QTemporaryDir folder;
+    static const QString fileName = [] {
+        const QString name = folder.filePath("tiny-labels.gnd");
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(HostileCampsites::tinyLabels(100 * 1024 * 1024)) < 0)
+            qFatal("cannot write %s", qPrintable(name));
+        return name;
+    }();
+    return fileName;
+}
+
 // Runs this program with \a option and \a fileName in a fresh process: its
 // time, and the peak memory it reports, as counters.
 void measureInFreshProcess(benchmark::State& state, const char* option,
@@ -141,7 +157,7 @@ void measureInFreshProcess(benchmark::State& state, const char* option,
     for (auto _ : state) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(), {QLatin1String(option), fileName});
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             state.SkipWithError("the measured process failed");
             return;
@@ -200,6 +216,19 @@ BENCHMARK(BM_OpenManyPicturesPeakMemory)
     ->UseRealTime()
     ->Iterations(3);
 
+// The same for the hostile file of tiny labels: one run each, as one takes seconds.
+void BM_ReadTinyLabelsPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--read-file", tinyLabelsFile());
+}
+BENCHMARK(BM_ReadTinyLabelsPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_OpenTinyLabelsPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--open-file", tinyLabelsFile());
+}
+BENCHMARK(BM_OpenTinyLabelsPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The window alone, started and painted empty: what the two above include besides the file.
 void BM_EmptyWindowPeakMemory(benchmark::State& state)
 {
@@ -249,7 +278,7 @@ int readFile(const char* fileName)
 {
     const QString name = QString::fromLocal8Bit(fileName);
     Collector collector;
-    CampsiteFile::readObjects(name, CampsiteFile::readContents(name), collector);
+    CampsiteFile::read(name, collector);
     return collector.objects.isEmpty() ? 1 : 0;
 }
 
@@ -276,6 +305,13 @@ int main(int argc, char** argv)
         QFile file(QString::fromLocal8Bit(argv[2]));
         return file.open(QIODevice::WriteOnly) &&
                        file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) > 0
+                   ? 0
+                   : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--write-tiny-labels") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) &&
+                       file.write(HostileCampsites::tinyLabels(100 * 1024 * 1024)) > 0
                    ? 0
                    : 1;
     }

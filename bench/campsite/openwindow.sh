@@ -1,7 +1,7 @@
 #!/bin/sh
 # Peak memory of the real program's window (Xvfb, xcb) opening a campsite
-# given on its command line: the 10 MB file of many pictures and the
-# 10,000-tent file, both made by bench_files. Usage: openwindow.sh BUILD_DIR
+# given on its command line: the 10 MB file of many pictures, the 100 MB
+# file of tiny labels and the 10,000-tent file, all made by bench_files. Usage: openwindow.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -13,6 +13,7 @@ while [ ! -s "$work/display" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 
 "$build/bin/bench_files" --write-many-pictures "$work/many-pictures.gnd"
+"$build/bin/bench_files" --write-tiny-labels "$work/tiny-labels.gnd"
 "$build/bin/bench_files" --write-tents "$work/tents.gnd"
 
 # The process's CPU time in clock ticks.
@@ -31,8 +32,10 @@ measure() {
     done
     kill "$program"
     wait "$timer" || true
-    printf '%-24s %8d kB file, peak %6d kB\n' "$(basename "$1")" \
-        $(($(stat -c %s "$1") / 1024)) "$(tail -1 "$work/peak")"
+    printf '%-24s %8d kB file, peak %7d kB, %6.1f s of processor\n' "$(basename "$1")" \
+        $(($(stat -c %s "$1") / 1024)) "$(tail -1 "$work/peak")" \
+        "$(awk -v t="$last" -v hz="$(getconf CLK_TCK)" 'BEGIN { print t / hz }')"
 }
 measure "$work/many-pictures.gnd"
+measure "$work/tiny-labels.gnd"
 measure "$work/tents.gnd"

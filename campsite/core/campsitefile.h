@@ -37,6 +37,13 @@ QByteArray readContents(const QString& fileName);
 void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
                  const CampsiteStream::Proceed& proceed = {});
 
+/// Reads the objects of the file \a fileName into \a target as readObjects()
+/// does, and fails as readContents() and readObjects() do, without holding
+/// the whole file: it is read in pieces, each as large as the entries in it
+/// need, and no further than the file's size when it was opened.
+void read(const QString& fileName, CampsiteReadTarget& target,
+          const CampsiteStream::Proceed& proceed = {});
+
 /// The failure text for a file that cannot be read: its full path and " can not be read".
 QString cannotReadMessage(const QString& fileName);
 

@@ -66,19 +66,63 @@ QRect StoredRect::clamped() const
     return QRect(x, y, edge(qint64(left) + width) - x, edge(qint64(top) + height) - y);
 }
 
-QSize captionSize(const QString& caption, const QFont& font)
+CampsiteObject::Rare& CampsiteObject::rare()
 {
-    const QFontMetrics metrics(font);
+    if (!m_rare)
+        m_rare = new Rare;
+    return *m_rare;
+}
+
+void CampsiteObject::setHint(const QString& hint)
+{
+    if (m_rare || !hint.isEmpty())
+        rare().hint = hint;
+}
+
+void CampsiteObject::setStoredGeometry(const StoredRect& stored)
+{
+    // Within the limit, the rectangle drawn is the one stored and gives it back.
+    if (StoredRect::of(stored.clamped()) == stored) {
+        if (m_rare)
+            rare().storedGeometry.reset();
+        return;
+    }
+    rare().storedGeometry = stored;
+}
+
+QSize CaptionSizer::size(const QString& caption) const
+{
     if (caption.size() <= kCaptionPiece)
-        return {metrics.horizontalAdvance(caption), metrics.height()};
-    PieceWidths widths(font);
+        return {m_metrics.horizontalAdvance(caption), m_metrics.height()};
+    PieceWidths widths(m_font);
     qreal width = 0;
     for (qsizetype at = 0; at < caption.size() && width < kCoordinateLimit;) {
         const qsizetype length = pieceLength(caption, at);
         width += widths.of(QStringView(caption).sliced(at, length));
         at += length;
     }
-    return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), metrics.height()};
+    return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), m_metrics.height()};
+}
+
+void CaptionSizer::fit(CampsiteObject& label)
+{
+    if (const auto known = m_widths.constFind(label.caption); known != m_widths.cend()) {
+        label.caption = known.key();
+        label.geometry.setSize({known.value(), m_metrics.height()});
+        return;
+    }
+    const QSize measured = size(label.caption);
+    label.geometry.setSize(measured);
+    if (label.caption.size() > kCaptionPiece)
+        return;
+    if (m_widths.size() >= kRemembered)
+        m_widths.clear();
+    m_widths.insert(label.caption, measured.width());
+}
+
+QSize captionSize(const QString& caption, const QFont& font)
+{
+    return CaptionSizer(font).size(caption);
 }
 
 void fitLabelToCaption(CampsiteObject& label, const QFont& font)

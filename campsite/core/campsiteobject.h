@@ -2,12 +2,15 @@
 
 #include "campsite/core/picture.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QRect>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <optional>
-
-class QFont;
 
 /// Every edge of a campsite object as the program uses it (left, top,
 /// left + width, top + height) lies within ±kCoordinateLimit: far beyond any
@@ -38,24 +41,23 @@ struct StoredRect {
 /// An image or a label on the layout area. The layout area owns its objects
 /// and keeps them in creation order, which is also the order of drawing,
 /// saving and hit-testing (the last one is on top).
+///
+/// A campsite may hold a million labels, so an object is kept small: what few
+/// objects have (a hint, a rectangle that had to be brought within the limit)
+/// lives apart, behind one pointer that most objects leave empty.
 struct CampsiteObject {
-    enum class Kind { Image, Label };
+    enum class Kind : quint8 { Image, Label };
+
+    QString name;    ///< unique within the window, case ignored
+    QString caption; ///< labels only
+    QRect geometry;  ///< left, top, width, height in layout-area pixels
+    Picture picture; ///< images only
 
     Kind kind = Kind::Image;
-    QString name;   ///< unique within the window, case ignored
-    QRect geometry; ///< left, top, width, height in layout-area pixels
-    /// The rectangle as read, written back for as long as geometry is what
-    /// was made of it, so that reading and writing a file changes no byte.
-    std::optional<StoredRect> storedGeometry;
-    QString hint;
-
     // images
-    Picture picture;
     bool stretch = false;
     bool transparent = false;
-
     // labels
-    QString caption;
     bool autoSize = true; ///< takes its caption's size when the caption changes or after loading
 
     bool isImage() const { return kind == Kind::Image; }
@@ -65,14 +67,31 @@ struct CampsiteObject {
     {
         return isImage() ? QStringLiteral("TImage") : QStringLiteral("TLabel");
     }
+
+    QString hint() const { return m_rare ? m_rare->hint : QString(); }
+    void setHint(const QString& hint);
+
+    /// The rectangle as read, written back for as long as geometry is what
+    /// was made of it, so that reading and writing a file changes no byte.
+    void setStoredGeometry(const StoredRect& stored);
     /// The rectangle a file stores: as read, unless the object has moved or
     /// changed size since.
     StoredRect geometryToWrite() const
     {
-        if (storedGeometry && storedGeometry->clamped() == geometry)
-            return *storedGeometry;
+        if (m_rare && m_rare->storedGeometry && m_rare->storedGeometry->clamped() == geometry)
+            return *m_rare->storedGeometry;
         return StoredRect::of(geometry);
     }
+
+private:
+    struct Rare : QSharedData {
+        QString hint;
+        /// Kept only when it is not what geometry gives back anyway.
+        std::optional<StoredRect> storedGeometry;
+    };
+    Rare& rare();
+
+    QSharedDataPointer<Rare> m_rare;
 };
 
 /// The size of \a caption on one line in \a font: a self-sizing label's size.
@@ -81,6 +100,26 @@ struct CampsiteObject {
 QSize captionSize(const QString& caption, const QFont& font);
 /// Gives a label its caption's size in \a font, keeping its top-left corner.
 void fitLabelToCaption(CampsiteObject& label, const QFont& font);
+
+/// Sizes labels in one font, one after another: the font's metrics are made
+/// once for all the labels of a campsite, and a caption met again (of the
+/// last few thousand) is neither measured again nor kept twice.
+class CaptionSizer {
+public:
+    explicit CaptionSizer(const QFont& font) : m_font(font), m_metrics(font) {}
+    /// captionSize() of \a caption in the font.
+    QSize size(const QString& caption) const;
+    /// fitLabelToCaption() in the font; a caption equal to one sized before
+    /// shares its characters.
+    void fit(CampsiteObject& label);
+
+private:
+    static constexpr qsizetype kRemembered = 4096;
+
+    QFont m_font;
+    QFontMetrics m_metrics;
+    QHash<QString, int> m_widths; ///< of captions sized lately, sharing their characters
+};
 
 /// The part of \a caption, drawn on one line in \a font from x = 0, that
 /// meets the span from \a from to \a to, and where that part begins: a long

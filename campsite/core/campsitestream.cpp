@@ -77,7 +77,7 @@ public:
         while (!m_reader.atEndOfList())
             readProperty(object, geometry);
         m_reader.readEndOfList();
-        object.storedGeometry = geometry;
+        object.setStoredGeometry(geometry);
         object.geometry = geometry.clamped();
         // Images and labels hold no children.
         while (!m_reader.atEndOfList()) {
@@ -104,7 +104,7 @@ private:
         else if (is(name, "Height"))
             geometry.height = m_reader.readInteger();
         else if (is(name, "Hint"))
-            object.hint = m_reader.readStringPayload(m_reader.readTag());
+            object.setHint(m_reader.readStringPayload(m_reader.readTag()));
         else if (object.isImage() && is(name, "Picture.Data"))
             readPicture(object);
         else if (object.isImage() && is(name, "Stretch"))
@@ -161,9 +161,9 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
     writer.writeInteger(geometry.width);
     property("Height");
     writer.writeInteger(geometry.height);
-    if (!object.hint.isEmpty()) {
+    if (const QString hint = object.hint(); !hint.isEmpty()) {
         property("Hint");
-        writer.writeString(object.hint);
+        writer.writeString(hint);
     }
     if (object.isImage()) {
         if (!object.picture.isNull()) {
@@ -210,18 +210,25 @@ void write(ObjectStreamWriter& writer, const QList<const CampsiteObject*>& objec
     writer.writeEndOfList();
 }
 
+bool readEntry(ObjectStreamReader& reader, CampsiteReadTarget& target, Mode mode)
+{
+    if (reader.atEndOfList()) {
+        reader.readEndOfList();
+        return false;
+    }
+    reader.readSignature();
+    if (std::optional<CampsiteObject> object = ObjectRecordReader(reader, mode).read(target))
+        target.addReadObject(std::move(*object));
+    return true;
+}
+
 qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode, const Proceed& proceed)
 {
     ObjectStreamReader reader(stream);
-    ObjectRecordReader records(reader, mode);
-    while (!reader.atEndOfList()) {
-        reader.readSignature();
-        if (std::optional<CampsiteObject> object = records.read(target))
-            target.addReadObject(std::move(*object));
+    while (readEntry(reader, target, mode)) {
         if (proceed && !proceed(reader.position()))
             throw ReadCancelled();
     }
-    reader.readEndOfList();
     return reader.position();
 }
 

@@ -2,6 +2,7 @@
 
 #include "campsite/core/campsiteobject.h"
 #include "campsite/core/campsitereadtarget.h"
+#include "campsite/core/objectstreamreader.h"
 #include "campsite/core/objectstreamwriter.h"
 
 #include <QByteArray>
@@ -44,6 +45,13 @@ struct ReadCancelled {};
 /// objects read before stay with \a target.
 qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode,
                const Proceed& proceed = {});
+
+/// Reads one object entry, or the closing 0x00, from \a reader and hands the
+/// object to \a target once its record is read whole. Returns false at the
+/// closing 0x00. Throws ObjectStreamError; the target hears of no object
+/// whose entry failed, so an entry that ran short may be read again from
+/// its start once more of the stream is there.
+bool readEntry(ObjectStreamReader& reader, CampsiteReadTarget& target, Mode mode);
 
 /// Whether \a name may name an object: a letter or '_', then letters, digits
 /// or '_', all ASCII.

@@ -1,66 +1,161 @@
 #include "campsite/core/nameregistry.h"
 
+#include <algorithm>
+
 namespace {
-QString folded(const QString& name)
+
+bool isAscii(QStringView text)
 {
-    return name.toLower();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
+
+char16_t asciiLower(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+}
+
+// FNV-1a over the units with A..Z folded.
+size_t hashFolded(QStringView text, size_t seed)
+{
+    size_t hash = seed ^ 0xcbf29ce484222325u;
+    for (const QChar c : text)
+        hash = (hash ^ asciiLower(c.unicode())) * 0x100000001b3u;
+    return hash;
+}
+
 } // namespace
 
-bool NameRegistry::split(const QString& folded, QString* word, int* number)
+// Names are equal when their lower-case forms are. Most names are ASCII and
+// are folded unit by unit on the way; the others are folded whole first.
+size_t NameRegistry::Caseless::hash(QStringView text, size_t seed)
 {
-    qsizetype digits = folded.size();
-    while (digits > 0 && folded[digits - 1].isDigit() && folded[digits - 1].unicode() < 128)
+    if (isAscii(text))
+        return hashFolded(text, seed);
+    return hashFolded(QStringView(text.toString().toLower()), seed);
+}
+
+bool NameRegistry::Caseless::equal(QStringView a, QStringView b)
+{
+    if (isAscii(a) && isAscii(b)) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
+                   return asciiLower(x.unicode()) == asciiLower(y.unicode());
+               });
+    }
+    return a.toString().toLower() == b.toString().toLower();
+}
+
+bool NameRegistry::split(const QString& name, qsizetype* wordLength, int* number)
+{
+    qsizetype digits = name.size();
+    while (digits > 0 && name[digits - 1].isDigit() && name[digits - 1].unicode() < 128)
         --digits;
     // "Image01" is not "Image" followed by 1, and a number needs a digit.
-    if (digits == folded.size() || folded[digits] == QLatin1Char('0'))
+    if (digits == name.size() || name[digits] == QLatin1Char('0'))
         return false;
     bool ok = false;
-    const int value = QStringView(folded).mid(digits).toInt(&ok);
+    const int value = QStringView(name).mid(digits).toInt(&ok);
     if (!ok)
         return false;
-    *word = folded.left(digits);
+    *wordLength = digits;
     *number = value;
     return true;
 }
 
+int NameRegistry::findWord(const QString& name, qsizetype length) const
+{
+    const QStringView word = QStringView(name).first(length);
+    const auto [from, to] = m_wordsByHash.equal_range(Caseless::hash(word, 0));
+    for (auto it = from; it != to; ++it)
+        if (Caseless::equal(m_words[size_t(*it)].text(), word))
+            return *it;
+    return -1;
+}
+
+int NameRegistry::fileWord(const QString& name, qsizetype length) const
+{
+    const int found = findWord(name, length);
+    if (found >= 0)
+        return found;
+    m_words.push_back({name, length, 1, 0, {}});
+    m_wordsByHash.insert(Caseless::hash(QStringView(name).first(length), 0),
+                         int(m_words.size() - 1));
+    return int(m_words.size() - 1);
+}
+
+bool NameRegistry::isTaken(int word, int number) const
+{
+    const std::vector<bool>& low = m_words[size_t(word)].low;
+    return (size_t(number) < low.size() && low[size_t(number)]) ||
+           m_numbered.contains(numbered(word, number));
+}
+
 bool NameRegistry::contains(const QString& name) const
 {
-    return m_names.contains(folded(name));
+    qsizetype length = 0;
+    int number = 0;
+    if (!split(name, &length, &number))
+        return m_others.contains({name});
+    const int word = findWord(name, length);
+    return word >= 0 && isTaken(word, number);
 }
 
 void NameRegistry::add(const QString& name)
 {
-    const QString key = folded(name);
-    if (m_names.contains(key))
-        return;
-    m_names.insert(key);
-    QString word;
+    qsizetype length = 0;
     int number = 0;
-    if (split(key, &word, &number))
-        m_numbers[word].taken.insert(number);
+    if (!split(name, &length, &number)) {
+        m_others.insert({name});
+        return;
+    }
+    const int index = fileWord(name, length);
+    if (isTaken(index, number))
+        return;
+    Word& word = m_words[size_t(index)];
+    // Low numbers take a bit each, as far as twice the word's names reach:
+    // a name numbered two billion costs no more than any other.
+    const qsizetype lowEnough = 2 * (word.count + 1) + 1024;
+    if (size_t(number) >= word.low.size() && number < lowEnough)
+        word.low.resize(
+            std::min(std::max(size_t(number) + 1, 2 * word.low.size()), size_t(lowEnough)));
+    if (size_t(number) < word.low.size())
+        word.low[size_t(number)] = true;
+    else
+        m_numbered.insert(numbered(index, number));
+    ++word.count;
+    ++m_numberedCount;
 }
 
 void NameRegistry::remove(const QString& name)
 {
-    const QString key = folded(name);
-    if (!m_names.remove(key))
-        return;
-    QString word;
+    qsizetype length = 0;
     int number = 0;
-    if (!split(key, &word, &number))
+    if (!split(name, &length, &number)) {
+        m_others.remove({name});
         return;
-    auto found = m_numbers.find(word);
-    if (found == m_numbers.end())
+    }
+    const int index = findWord(name, length);
+    if (index < 0)
         return;
-    found->taken.remove(number);
-    found->firstFree = std::min(found->firstFree, number);
+    Word& word = m_words[size_t(index)];
+    if (size_t(number) < word.low.size() && word.low[size_t(number)])
+        word.low[size_t(number)] = false;
+    else if (!m_numbered.remove(numbered(index, number)))
+        return;
+    --word.count;
+    --m_numberedCount;
+    word.firstFree = std::min(word.firstFree, number);
 }
 
 QString NameRegistry::firstFreeName(const QString& word) const
 {
-    Numbers& numbers = m_numbers[folded(word)];
-    while (numbers.taken.contains(numbers.firstFree))
-        ++numbers.firstFree;
-    return word + QString::number(numbers.firstFree);
+    const int index = fileWord(word, word.size());
+    Word& filed = m_words[size_t(index)];
+    while (isTaken(index, filed.firstFree))
+        ++filed.firstFree;
+    // Made to its size: a campsite may keep a million of these.
+    const QString number = QString::number(filed.firstFree);
+    QString name(word.size() + number.size(), Qt::Uninitialized);
+    std::copy(number.begin(), number.end(), std::copy(word.begin(), word.end(), name.begin()));
+    return name;
 }

@@ -1,36 +1,76 @@
 #pragma once
 
-#include <QHash>
+#include <QMultiHash>
 #include <QSet>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 /// The names borne by the named parts of the campsite window: its own controls
 /// and components and every campsite object. Names are compared without regard
 /// to case.
 ///
-/// A name made of a word and a number ("Image12") is also filed under its word,
-/// so the smallest free number of a word is found without trying 1, 2, 3, ...
-/// each time: the search resumes where the last one ended, which keeps a load
-/// of many objects linear.
+/// A name made of a word and a number ("Image12") is filed as its word and
+/// its number, so the smallest free number of a word is found without trying
+/// 1, 2, 3, ... each time: the search resumes where the last one ended, which
+/// keeps a load of many objects linear. A campsite may hold a million names:
+/// no name is copied or folded to lower case to be filed, a word is kept once,
+/// and its numbers up to about twice as many as it has take a bit each.
 class NameRegistry {
 public:
     bool contains(const QString& name) const;
     /// Files \a name; a name already filed stays filed once.
     void add(const QString& name);
     void remove(const QString& name);
-    int size() const { return int(m_names.size()); }
+    int size() const { return int(m_numberedCount + m_others.size()); }
 
     /// \a word followed by the smallest whole number from 1 upward that no
     /// filed name bears ("Label2" while "Label1" is filed). Files nothing.
     QString firstFreeName(const QString& word) const;
 
-private:
-    struct Numbers {
-        QSet<int> taken;
-        int firstFree = 1; ///< no number below it is free
-    };
-    static bool split(const QString& folded, QString* word, int* number);
+    /// A name as filed: hashed and compared without regard to case, sharing
+    /// the characters of the string it was made from.
+    struct Caseless {
+        QString name;
 
-    QSet<QString> m_names;                     ///< case-folded
-    mutable QHash<QString, Numbers> m_numbers; ///< by case-folded word
+        static size_t hash(QStringView text, size_t seed);
+        static bool equal(QStringView a, QStringView b);
+        friend bool operator==(const Caseless& a, const Caseless& b)
+        {
+            return equal(a.name, b.name);
+        }
+        friend size_t qHash(const Caseless& key, size_t seed = 0) { return hash(key.name, seed); }
+    };
+
+private:
+    /// A word that names end with numbers after, and where the search for a
+    /// free number resumes.
+    struct Word {
+        QString source;       ///< the name it was first seen in
+        qsizetype length = 0; ///< of the word at the start of source
+        int firstFree = 1;    ///< no number below it is free
+        qsizetype count = 0;  ///< of names filed under it
+        /// Whether each number below its size is taken; the others are in m_numbered.
+        std::vector<bool> low;
+        QStringView text() const { return QStringView(source).first(length); }
+    };
+
+    /// The length of the word of \a name and its number, when \a name is a
+    /// word followed by a number from 1 without leading zeros.
+    static bool split(const QString& name, qsizetype* wordLength, int* number);
+    /// The index of the word \a name begins with (\a length characters), or -1.
+    int findWord(const QString& name, qsizetype length) const;
+    int fileWord(const QString& name, qsizetype length) const;
+    bool isTaken(int word, int number) const;
+    static quint64 numbered(int word, int number)
+    {
+        return quint64(quint32(word)) << 32 | quint32(number);
+    }
+
+    mutable std::vector<Word> m_words;
+    mutable QMultiHash<size_t, int> m_wordsByHash; ///< caseless hash of a word's text
+    QSet<quint64> m_numbered; ///< word index and number, beyond the word's low numbers
+    qsizetype m_numberedCount = 0;
+    QSet<Caseless> m_others; ///< names without a number
 };

@@ -37,8 +37,10 @@ qsizetype fixedPayloadSize(ObjectStreamTag tag)
 
 void ObjectStreamReader::need(qsizetype count) const
 {
-    if (count < 0 || count > bytesLeft())
+    if (count < 0 || count > bytesLeft()) {
+        m_ranShort = count >= 0;
         throw ObjectStreamError::endOfStream();
+    }
 }
 
 void ObjectStreamReader::enter()

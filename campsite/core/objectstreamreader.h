@@ -29,6 +29,9 @@ public:
     explicit ObjectStreamReader(QByteArrayView stream) : m_stream(stream) {}
 
     qsizetype position() const { return m_position; }
+    /// Whether a read failed for want of bytes: the stream was cut short, or
+    /// a piece of it ended before the value that was read.
+    bool ranShort() const { return m_ranShort; }
     qsizetype bytesLeft() const { return m_stream.size() - m_position; }
     bool atEnd() const { return m_position == m_stream.size(); }
 
@@ -87,4 +90,5 @@ private:
     QByteArrayView m_stream;
     qsizetype m_position = 0;
     int m_depth = 0;
+    mutable bool m_ranShort = false;
 };

@@ -1,5 +1,6 @@
 #include "campsite/core/picture.h"
 
+#include <QAtomicInt>
 #include <QHash>
 #include <QIODevice>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <list>
 
 struct Picture::Shared {
+    mutable QAtomicInt references;
     QByteArray block;
     QByteArrayView bmp; ///< the bitmap file within the block
     QSize size;
@@ -26,7 +28,7 @@ constexpr qsizetype kMaxClassLength = 63;
 // A bitmap file's header: "BM", the file's size and two reserved words, the offset of the pixels.
 constexpr qsizetype kFileHeaderSize = 14;
 
-using SharedPictures = QHash<QByteArray, std::weak_ptr<const Picture::Shared>>;
+using SharedPictures = QHash<QByteArray, const Picture::Shared*>;
 
 // Equal blocks share one decoded picture while any picture holds it; the last
 // picture of a block takes its entry with it.
@@ -192,11 +194,8 @@ Picture Picture::fromBlock(QByteArrayView block, const QByteArray* owner)
 {
     auto& pictures = sharedPictures();
     const QByteArray key = QByteArray::fromRawData(block.data(), block.size());
-    if (const auto found = pictures.constFind(key); found != pictures.cend()) {
-        Picture picture;
-        picture.m_shared = found->lock();
-        return picture;
-    }
+    if (const auto found = pictures.constFind(key); found != pictures.cend())
+        return Picture(*found);
     // Decoded whole once, so that only readable pictures are kept.
     const QByteArrayView bmp = bmpFileOf(block);
     QImage image = decodeBmp(bmp);
@@ -207,16 +206,44 @@ Picture Picture::fromBlock(QByteArrayView block, const QByteArray* owner)
     shared->bmp = QByteArrayView(shared->block).sliced(bmp.data() - block.data(), bmp.size());
     shared->size = image.size();
     shared->key = nextKey();
-    std::shared_ptr<const Shared> owned(shared, [](const Shared* gone) {
-        DecodedPictures::instance().drop(*gone);
-        sharedPictures().remove(gone->block);
-        delete gone;
-    });
     DecodedPictures::instance().hold(*shared, std::move(image));
-    pictures.insert(shared->block, owned);
-    Picture picture;
-    picture.m_shared = std::move(owned);
-    return picture;
+    pictures.insert(shared->block, shared);
+    return Picture(shared);
+}
+
+Picture::Picture(const Shared* shared) : m_shared(shared)
+{
+    m_shared->references.ref();
+}
+
+Picture::Picture(const Picture& other) : m_shared(other.m_shared)
+{
+    if (m_shared)
+        m_shared->references.ref();
+}
+
+Picture& Picture::operator=(const Picture& other)
+{
+    Picture copy(other);
+    std::swap(m_shared, copy.m_shared);
+    return *this;
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept
+{
+    Picture gone(std::move(*this));
+    std::swap(m_shared, other.m_shared);
+    return *this;
+}
+
+Picture::~Picture()
+{
+    // The last picture of a block takes its decoded pixels and its entry with it.
+    if (!m_shared || m_shared->references.deref())
+        return;
+    DecodedPictures::instance().drop(*m_shared);
+    sharedPictures().remove(m_shared->block);
+    delete m_shared;
 }
 
 Picture Picture::fromBmpFile(const QByteArray& bmpFile)

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-#include <memory>
+#include <utility>
 
 /// An image object's picture, as campsite files and the clipboard store it: the
 /// picture block (graphic class as a short string, "TBitmap"; a 4-byte size S;
@@ -28,6 +28,11 @@ public:
 
     /// No picture.
     Picture() = default;
+    Picture(const Picture& other);
+    Picture(Picture&& other) noexcept : m_shared(std::exchange(other.m_shared, nullptr)) {}
+    Picture& operator=(const Picture& other);
+    Picture& operator=(Picture&& other) noexcept;
+    ~Picture();
 
     /// The picture of a picture block; a null picture when the block is not a
     /// readable "TBitmap" block.
@@ -60,6 +65,10 @@ public:
 
 private:
     static Picture fromBlock(QByteArrayView block, const QByteArray* owner);
+    /// A picture that holds \a shared, counted.
+    explicit Picture(const Shared* shared);
 
-    std::shared_ptr<const Shared> m_shared;
+    /// Counted by the pictures that hold it (a pointer, not two: an image
+    /// object among a million labels costs little); the last one frees it.
+    const Shared* m_shared = nullptr;
 };

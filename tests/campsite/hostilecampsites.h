@@ -2,7 +2,7 @@
 
 // Hostile campsite files, made on the spot so that no large file lives in the
 // repository: many distinct pictures that are small as bytes and large as
-// pixels, and labels with very long captions.
+// pixels, labels with very long captions, and very many tiny labels.
 
 #include "campsite/core/objectstreamwriter.h"
 
@@ -110,6 +110,34 @@ inline QByteArray longCaption(qsizetype length)
     writer.writeString(caption);
     writer.writeEndOfList();
     writer.writeEndOfList();
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+/// A campsite of about \a fileBytes bytes made of tiny labels, some 70 bytes
+/// each (100 MB hold about 1.4 million): a name of their own ("Label123"), a
+/// caption of its own ("P123") and a rectangle on a grid 40 pixels apart, 40 to
+/// a row, so that the layout area shows only the first few of them.
+inline QByteArray tinyLabels(qsizetype fileBytes)
+{
+    ObjectStreamWriter writer(fileBytes + 256);
+    for (int i = 0; writer.data().size() < fileBytes; ++i) {
+        writer.writeSignature();
+        writer.writeShortString(QStringLiteral("TLabel"));
+        writer.writeShortString(QStringLiteral("Label%1").arg(i + 1));
+        const auto integer = [&](const char* name, int value) {
+            writer.writePropertyName(QLatin1String(name));
+            writer.writeInteger(value);
+        };
+        integer("Left", 40 * (i % 40));
+        integer("Top", 16 * (i / 40));
+        integer("Width", 30);
+        integer("Height", 13);
+        writer.writePropertyName(QStringLiteral("Caption"));
+        writer.writeString(QStringLiteral("P%1").arg(i + 1));
+        writer.writeEndOfList();
+        writer.writeEndOfList();
+    }
     writer.writeEndOfList();
     return writer.takeData();
 }

@@ -107,6 +107,60 @@ private slots:
         QCOMPARE(layout.names().size(), 20001);
     }
 
+    void namesAreComparedWithoutCase_data()
+    {
+        QTest::addColumn<QString>("filed");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("numbered") << "Label12"
+                                  << "LABEL12" << true;
+        QTest::newRow("other number") << "Label12"
+                                      << "label13" << false;
+        QTest::newRow("leading zero") << "Label12"
+                                      << "Label012" << false;
+        QTest::newRow("word alone") << "Tent1"
+                                    << "TENT" << false;
+        QTest::newRow("far number") << "Tent2000000000"
+                                    << "tent2000000000" << true;
+        QTest::newRow("beyond a number") << "Tent99999999999"
+                                         << "TENT99999999999" << true;
+        QTest::newRow("no number") << "DsnStage"
+                                   << "dsnSTAGE" << true;
+        QTest::newRow("Latin-1 letters") << "Zélie1"
+                                         << "ZÉLIE1" << true;
+        QTest::newRow("sign that lowers to a letter") << "Kelvin"
+                                                      << "\u212Aelvin" << true;
+    }
+    void namesAreComparedWithoutCase()
+    {
+        QFETCH(QString, filed);
+        QFETCH(QString, asked);
+        QFETCH(bool, same);
+        NameRegistry names;
+        names.add(filed);
+        QCOMPARE(names.contains(asked), same);
+        names.add(asked);
+        QCOMPARE(names.size(), same ? 1 : 2);
+        names.remove(asked);
+        QCOMPARE(names.contains(filed), !same);
+        QCOMPARE(names.size(), same ? 0 : 1);
+    }
+
+    void freeNumbersAreFoundNearAndFar()
+    {
+        NameRegistry names;
+        for (const char* name : {"Image1", "image2000000000", "IMAGE3"})
+            names.add(QLatin1String(name));
+        QCOMPARE(names.firstFreeName("Image"), "Image2");
+        names.add("Image2");
+        QCOMPARE(names.firstFreeName("Image"), "Image4");
+        names.remove("Image2000000000");
+        QVERIFY(!names.contains("Image2000000000"));
+        names.remove("image1");
+        QCOMPARE(names.firstFreeName("Image"), "Image1");
+        QCOMPARE(names.size(), 2);
+    }
+
     void hitTestFindsTheTopmostObject()
     {
         CampsiteLayout layout;
@@ -339,6 +393,26 @@ private slots:
         QVERIFY(part.x + metrics.horizontalAdvance(part.text) >= to);
         QVERIFY(part.text.size() <= 2 * 4096);
         QCOMPARE(visibleCaptionPart(QStringLiteral("Kitchen"), font, 0, 600).text, "Kitchen");
+    }
+
+    void captionsMetAgainAreSizedAlikeAndKeptOnce()
+    {
+        const QFont font;
+        CaptionSizer sizer(font);
+        const QString longCaption = QStringLiteral("wwwwwww ").repeated(1000);
+        QList<CampsiteObject> labels;
+        for (const QString& caption :
+             {QStringLiteral("Kitchen"), QStringLiteral("AVA"), QString(),
+              QStringLiteral("Kitchen"), longCaption, QStringLiteral("AVA"), longCaption}) {
+            CampsiteObject label;
+            label.kind = CampsiteObject::Kind::Label;
+            label.caption = QString(caption.constData(), caption.size()); // a copy of its own
+            sizer.fit(label);
+            QCOMPARE(label.geometry.size(), captionSize(caption, font));
+            labels.append(label);
+        }
+        QCOMPARE(labels[3].caption.constData(), labels[0].caption.constData());
+        QCOMPARE(labels[5].caption.constData(), labels[1].caption.constData());
     }
 
     void templatePictures_data()

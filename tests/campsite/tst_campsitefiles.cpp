@@ -4,6 +4,7 @@
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamerror.h"
 #include "tests/campsite/campsitefixture.h"
+#include "tests/campsite/hostilecampsites.h"
 #include "tests/support/filecontents.h"
 #include "tests/support/readlayout.h"
 
@@ -108,9 +109,48 @@ private slots:
         QTemporaryDir folder;
         const QString pipe = folder.filePath("pipe.gnd");
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        for (const QString& path : {pipe, QStringLiteral("/dev/zero")})
+        for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
             QCOMPARE(failureOf([&] { CampsiteFile::readContents(path); }),
                      path + " can not be read");
+            ReadLayout layout;
+            QCOMPARE(failureOf([&] { CampsiteFile::read(path, layout); }),
+                     path + " can not be read");
+        }
+    }
+
+    void readsAFileInPieces_data()
+    {
+        // Larger than a piece, with entries across the pieces' ends and one
+        // entry larger than a piece.
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("many pictures") << HostileCampsites::manyPictures(3 << 20);
+        QTest::newRow("tiny labels") << HostileCampsites::tinyLabels(3 << 20);
+        QTest::newRow("a caption of 3 MB") << HostileCampsites::longCaption(3 << 20);
+    }
+    void readsAFileInPieces()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("large.gnd");
+        writeFileContents(fileName, contents + "after the end");
+        ReadLayout whole;
+        CampsiteStream::read(contents, whole, CampsiteStream::Mode::File);
+        ReadLayout inPieces;
+        qsizetype lastHeard = 0;
+        CampsiteFile::read(fileName, inPieces, [&](qsizetype bytesRead) {
+            lastHeard = bytesRead;
+            return true;
+        });
+        QCOMPARE(inPieces.size(), whole.size());
+        QVERIFY(CampsiteStream::write(inPieces.pointers()) ==
+                CampsiteStream::write(whole.pointers()));
+        QCOMPARE(lastHeard, contents.size() - 1); // the closing byte is not reported
+
+        // Cut short anywhere, it cannot be read.
+        writeFileContents(fileName, contents.first(contents.size() - 2));
+        ReadLayout cut;
+        QCOMPARE(failureOf([&] { CampsiteFile::read(fileName, cut); }),
+                 fileName + " can not be read");
     }
 
     void givesTheSystemsReasonForAFileItMayNotReplace()

@@ -241,7 +241,7 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("hint-misspelt.gnd"), layout, Mode::File);
         QCOMPARE(layout.size(), 1);
-        QCOMPARE(layout.at(0).hint, "Patrol tent");
+        QCOMPARE(layout.at(0).hint(), "Patrol tent");
         QVERIFY(!layout.at(0).stretch);
         QVERIFY(layout.at(0).transparent);
     }

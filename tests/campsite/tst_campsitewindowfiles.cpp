@@ -12,6 +12,7 @@
 #include "campsite/dsnswitch.h"
 #include "campsite/layouttransfer.h"
 #include "common/errorreport.h"
+#include "tests/campsite/hostilecampsites.h"
 #include "tests/support/readlayout.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/stagemouse.h"
@@ -20,9 +21,11 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -199,6 +202,46 @@ private slots:
         dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
         QCOMPARE(open(cut.fileName()), cut.fileName() + " can not be read.");
         QCOMPARE(names(document->objects()), QStringList{"Image1"});
+    }
+
+    void cancelInTheProgressDialogLeavesTheLayoutAsItWas()
+    {
+        // A file that takes seconds to read: its progress dialog shows, and
+        // its Cancel button is clicked as soon as it does.
+        const QString fileName = folder.filePath("many-labels.gnd");
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(HostileCampsites::tinyLabels(40 << 20));
+        }
+        designMode(true);
+        place(form->DsnButton1, {100, 100}, {148, 140});
+        bool clicked = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(widget);
+                if (!progress || !progress->isVisible() || clicked)
+                    continue;
+                const auto buttons = progress->findChildren<QPushButton*>();
+                if (progress->labelText() != "Reading the campsite..." || buttons.size() != 1 ||
+                    buttons[0]->text() != "Cancel")
+                    continue;
+                clicked = true;
+                QTest::mouseClick(buttons[0], Qt::LeftButton);
+            }
+        });
+        watch.start();
+        dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
+        QCOMPARE(open(fileName), QString());
+        watch.stop();
+        QVERIFY(clicked);
+        QCOMPARE(names(document->objects()), QStringList{"Image1"});
+        QVERIFY(document->isModified());
+        QVERIFY(document->undoStack()->canUndo());
+        QVERIFY(form->Dsn8Register1->isDesignMode());
+        QVERIFY(document->fileName().isEmpty());
     }
 
     void refusesANamedPipe()

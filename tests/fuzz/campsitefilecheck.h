@@ -1,7 +1,7 @@
 #pragma once
 
 // What must hold for any bytes opened as a campsite file the way the window
-// opens one: read whole from disk, objects named by the window's rule, labels
+// opens one: read from disk, objects named by the window's rule, labels
 // sized to their captions. Shared by the fuzzer and by the unit test that
 // replays what the fuzzers once found.
 
@@ -53,8 +53,7 @@ inline void check(QByteArrayView bytes, const QString& path)
     }
     LayoutReadTarget target;
     try {
-        const QByteArray contents = CampsiteFile::readContents(path);
-        CampsiteFile::readObjects(path, contents, target);
+        CampsiteFile::read(path, target);
     } catch (const Failure& failure) {
         if (failure.message() != CampsiteFile::cannotReadMessage(path))
             CampsiteStreamCheck::broken(
