@@ -31,7 +31,7 @@ namespace {
 class Collector final : public CampsiteReadTarget {
 public:
     QList<CampsiteObject> objects;
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind) override
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind) override
     {
         return storedName;
     }

@@ -5,16 +5,16 @@
 
 CampsiteObject* CampsiteLayout::append(std::unique_ptr<CampsiteObject> object)
 {
-    m_names.add(object->name);
+    m_names.add(object->objectName());
     m_objects.push_back(std::move(object));
     return m_objects.back().get();
 }
 
 void CampsiteLayout::nameNew(CampsiteObject& object) const
 {
-    object.name = m_names.firstFreeName(nameWord(object));
+    object.setName(m_names.firstFreeName(nameWord(object.kind)));
     if (object.isLabel())
-        object.caption = object.name;
+        object.setCaption(object.name());
 }
 
 CampsiteObject* CampsiteLayout::addNew(std::unique_ptr<CampsiteObject> object)
@@ -30,12 +30,12 @@ CampsiteLayout CampsiteLayout::emptyWithSameNames() const
     return copy;
 }
 
-QString CampsiteLayout::nameForReadObject(const QString& storedName, CampsiteObject::Kind kind)
+ObjectName CampsiteLayout::nameForReadObject(const ObjectName& storedName,
+                                             CampsiteObject::Kind kind)
 {
     if (!storedName.isEmpty() && !m_names.contains(storedName))
         return storedName;
-    return m_names.firstFreeName(kind == CampsiteObject::Kind::Image ? QStringLiteral("Image")
-                                                                     : QStringLiteral("Label"));
+    return m_names.firstFreeName(nameWord(kind));
 }
 
 void CampsiteLayout::addReadObject(CampsiteObject object)
@@ -45,7 +45,7 @@ void CampsiteLayout::addReadObject(CampsiteObject object)
 
 CampsiteObject* CampsiteLayout::addReadIn(std::unique_ptr<CampsiteObject> object)
 {
-    object->name = nameForReadObject(object->name, object->kind);
+    object->setName(nameForReadObject(object->objectName(), object->kind));
     return append(std::move(object));
 }
 
@@ -57,7 +57,7 @@ void CampsiteLayout::remove(const QSet<const CampsiteObject*>& objects)
         return !objects.contains(object.get());
     });
     for (auto it = gone; it != m_objects.end(); ++it)
-        m_names.remove((*it)->name);
+        m_names.remove((*it)->objectName());
     m_objects.erase(gone, m_objects.end());
 }
 
@@ -65,11 +65,10 @@ std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const Campsit
 {
     std::vector<Taken> taken;
     taken.reserve(size_t(objects.size()));
-    std::vector<std::unique_ptr<CampsiteObject>> kept;
-    kept.reserve(m_objects.size());
+    Objects kept;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (objects.contains(m_objects[i].get())) {
-            m_names.remove(m_objects[i]->name);
+            m_names.remove(m_objects[i]->objectName());
             taken.push_back({int(i), std::move(m_objects[i])});
         } else {
             kept.push_back(std::move(m_objects[i]));
@@ -81,13 +80,12 @@ std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const Campsit
 
 void CampsiteLayout::putBack(std::vector<Taken>& objects)
 {
-    std::vector<std::unique_ptr<CampsiteObject>> merged;
-    merged.reserve(m_objects.size() + objects.size());
+    Objects merged;
     auto next = m_objects.begin();
     for (Taken& taken : objects) {
         while (int(merged.size()) < taken.index && next != m_objects.end())
             merged.push_back(std::move(*next++));
-        m_names.add(taken.object->name);
+        m_names.add(taken.object->objectName());
         merged.push_back(std::move(taken.object));
     }
     while (next != m_objects.end())
@@ -98,15 +96,20 @@ void CampsiteLayout::putBack(std::vector<Taken>& objects)
 
 std::vector<std::unique_ptr<CampsiteObject>> CampsiteLayout::takeAll()
 {
-    for (const auto& object : m_objects)
-        m_names.remove(object->name);
-    return std::exchange(m_objects, {});
+    std::vector<std::unique_ptr<CampsiteObject>> all;
+    all.reserve(m_objects.size());
+    for (auto& object : m_objects) {
+        m_names.remove(object->objectName());
+        all.push_back(std::move(object));
+    }
+    m_objects.clear();
+    return all;
 }
 
 void CampsiteLayout::clear()
 {
     while (!m_objects.empty()) {
-        m_names.remove(m_objects.back()->name);
+        m_names.remove(m_objects.back()->objectName());
         m_objects.pop_back();
     }
 }
@@ -125,7 +128,7 @@ QStringList CampsiteLayout::objectNames() const
     QStringList names;
     names.reserve(size());
     for (const auto& object : m_objects)
-        names.append(object->name);
+        names.append(object->name());
     return names;
 }
 
@@ -140,7 +143,7 @@ QList<const CampsiteObject*> CampsiteLayout::constObjects() const
 
 QRect CampsiteLayout::reachableRect(const CampsiteObject& object)
 {
-    if (!object.isLabel() || !object.caption.isEmpty())
+    if (!object.isLabel() || !object.caption().isEmpty())
         return object.geometry;
     return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
 }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,10 @@
 /// on top), together with the names of all named parts of the window. The
 /// layout owns its objects; pointers to them stay valid until they are removed,
 /// and an object taken out and put back is the same object.
+///
+/// The list of objects grows in blocks (a deque), never by copying itself
+/// whole: a campsite may hold millions of objects, and a list that doubled
+/// would for a moment hold its old and its new array.
 ///
 /// It is where files and the clipboard read objects to: it names them by the
 /// rule for read-in objects.
@@ -50,6 +55,8 @@ public:
     /// Removes and destroys the given objects; the others keep their order.
     void remove(const QSet<const CampsiteObject*>& objects);
 
+    using Objects = std::deque<std::unique_ptr<CampsiteObject>>;
+
     /// An object taken out of the layout, with the place it had.
     struct Taken {
         int index = 0;
@@ -63,12 +70,12 @@ public:
     std::vector<std::unique_ptr<CampsiteObject>> takeAll();
 
     // Reading (CampsiteReadTarget): the naming rule for read-in objects.
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override;
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override;
     void addReadObject(CampsiteObject object) override;
     /// Destroys every object, the last one first.
     void clear();
 
-    const std::vector<std::unique_ptr<CampsiteObject>>& objects() const { return m_objects; }
+    const Objects& objects() const { return m_objects; }
     int size() const { return int(m_objects.size()); }
     bool isEmpty() const { return m_objects.empty(); }
     QList<CampsiteObject*> objectList() const;
@@ -91,14 +98,18 @@ public:
     /// its right/bottom edge (QRect's x()+width(), y()+height()).
     QList<CampsiteObject*> objectsOverlapping(const QRect& band) const;
 
-    /// The word new objects of a class are named with: the class name without
+    /// The word new objects of a kind are named with: the class name without
     /// its first letter.
-    static QString nameWord(const CampsiteObject& object) { return object.className().mid(1); }
+    static ObjectName::Word nameWord(CampsiteObject::Kind kind)
+    {
+        return kind == CampsiteObject::Kind::Image ? ObjectName::Word::Image
+                                                   : ObjectName::Word::Label;
+    }
 
 private:
     CampsiteObject* append(std::unique_ptr<CampsiteObject> object);
 
-    std::vector<std::unique_ptr<CampsiteObject>> m_objects;
+    Objects m_objects;
     NameRegistry m_names;
 };
 

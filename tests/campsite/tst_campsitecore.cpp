@@ -22,7 +22,7 @@ std::unique_ptr<CampsiteObject> makeObject(CampsiteObject::Kind kind, QRect geom
     auto object = std::make_unique<CampsiteObject>();
     object->kind = kind;
     object->geometry = geometry;
-    object->name = name;
+    object->setName(name);
     return object;
 }
 
@@ -40,7 +40,7 @@ QStringList namesOf(const QList<CampsiteObject*>& objects)
 {
     QStringList names;
     for (const CampsiteObject* object : objects)
-        names.append(object->name);
+        names.append(object->name());
     return names;
 }
 
@@ -55,15 +55,15 @@ private slots:
         layout.reserveName(QStringLiteral("Label1"));
         layout.reserveName(QStringLiteral("DsnStage1"));
         CampsiteObject* first = layout.addNew(label({}));
-        QCOMPARE(first->name, QStringLiteral("Label2"));
-        QCOMPARE(first->caption, QStringLiteral("Label2"));
-        QCOMPARE(layout.addNew(label({}))->name, QStringLiteral("Label3"));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image1"));
+        QCOMPARE(first->name(), QStringLiteral("Label2"));
+        QCOMPARE(first->caption(), QStringLiteral("Label2"));
+        QCOMPARE(layout.addNew(label({}))->name(), QStringLiteral("Label3"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image1"));
         // A read-in "IMAGE2" (case ignored) takes 2; the gap left by a removal is refilled.
         layout.addReadIn(image({}, QStringLiteral("IMAGE2")));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image3"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image3"));
         layout.remove({first});
-        QCOMPARE(layout.addNew(label({}))->name, QStringLiteral("Label2"));
+        QCOMPARE(layout.addNew(label({}))->name(), QStringLiteral("Label2"));
     }
 
     void readInNames_data()
@@ -93,7 +93,7 @@ private slots:
         layout.addNew(image({}));
         auto object =
             stored.startsWith(QLatin1String("Label")) ? label({}, stored) : image({}, stored);
-        QCOMPARE(layout.addReadIn(std::move(object))->name, named);
+        QCOMPARE(layout.addReadIn(std::move(object))->name(), named);
     }
 
     void numberSearchResumesOverALoad()
@@ -103,7 +103,7 @@ private slots:
         CampsiteLayout layout;
         for (int i = 1; i <= 20000; ++i)
             layout.addReadIn(image({}, QStringLiteral("Image%1").arg(i)));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image20001"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image20001"));
         QCOMPARE(layout.names().size(), 20001);
     }
 
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(namesOf(layout.objectList()), QStringList({"Image2"}));
         layout.clear();
         QVERIFY(layout.isEmpty());
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image1"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image1"));
     }
 
     void selectionKeepsOrderAndToggles()
@@ -280,9 +280,9 @@ private slots:
     void inspectorRows()
     {
         auto first = label({8, 16, 40, 13});
-        first->caption = QStringLiteral("Flag pole");
+        first->setCaption(QStringLiteral("Flag pole"));
         auto second = label({8, 24, 48, 13});
-        second->caption = QStringLiteral("Latrine");
+        second->setCaption(QStringLiteral("Latrine"));
         auto tent = image({8, 32, 48, 20});
         using Rows = QList<InspectorRows::Row>;
         QCOMPARE(InspectorRows::rowsFor({}), Rows());
@@ -366,9 +366,9 @@ private slots:
         a->geometry.moveLeft(8);
 
         auto text = label({8, 8, 64, 48});
-        text->caption = QStringLiteral("Kitchen");
+        text->setCaption(QStringLiteral("Kitchen"));
         InspectorRows::apply({text.get()}, QStringLiteral("Caption"), QString(), font);
-        QCOMPARE(text->caption, QString());
+        QCOMPARE(text->caption(), QString());
         QCOMPARE(text->geometry, QRect(QPoint(8, 8), captionSize(QString(), font)));
         InspectorRows::apply({text.get()}, QStringLiteral("Caption"), QStringLiteral("Kitchen"),
                              font);
@@ -406,13 +406,13 @@ private slots:
               QStringLiteral("Kitchen"), longCaption, QStringLiteral("AVA"), longCaption}) {
             CampsiteObject label;
             label.kind = CampsiteObject::Kind::Label;
-            label.caption = QString(caption.constData(), caption.size()); // a copy of its own
+            label.setCaption(QString(caption.constData(), caption.size())); // a copy of its own
             sizer.fit(label);
             QCOMPARE(label.geometry.size(), captionSize(caption, font));
             labels.append(label);
         }
-        QCOMPARE(labels[3].caption.constData(), labels[0].caption.constData());
-        QCOMPARE(labels[5].caption.constData(), labels[1].caption.constData());
+        QCOMPARE(labels[3].caption().constData(), labels[0].caption().constData());
+        QCOMPARE(labels[5].caption().constData(), labels[1].caption().constData());
     }
 
     void templatePictures_data()

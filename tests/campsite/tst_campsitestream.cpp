@@ -20,9 +20,9 @@ CampsiteObject label(const QString& name, QRect geometry, const QString& caption
 {
     CampsiteObject object;
     object.kind = CampsiteObject::Kind::Label;
-    object.name = name;
+    object.setName(name);
     object.geometry = geometry;
-    object.caption = caption;
+    object.setCaption(caption);
     return object;
 }
 
@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(layout.size(), 1);
         const CampsiteObject& object = layout.at(0);
         QVERIFY(object.isLabel());
-        QCOMPARE(object.name, "Label2");
+        QCOMPARE(object.name(), "Label2");
         QCOMPARE(object.geometry, QRect(32, 96, 64, 48));
-        QCOMPARE(object.caption, "Label2");
+        QCOMPARE(object.caption(), "Label2");
         QVERIFY(object.autoSize);
     }
 
@@ -160,7 +160,7 @@ private slots:
 
         ReadLayout layout;
         CampsiteStream::read(stream, layout, Mode::Clipboard);
-        QCOMPARE(layout.at(0).caption, caption);
+        QCOMPARE(layout.at(0).caption(), caption);
     }
 
     void writesIntegersInTheNarrowestTag_data()
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, caption);
         ReadLayout layout;
         CampsiteStream::read(labelWithProperty("Caption", value), layout, Mode::Clipboard);
-        QCOMPARE(layout.at(0).caption, caption);
+        QCOMPARE(layout.at(0).caption(), caption);
     }
 
     void readsAndSkipsEveryTag()
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(image.picture.isNull());
         QVERIFY(image.stretch);
         QVERIFY(!image.transparent);
-        QCOMPARE(layout.at(1).caption, u"Z\u00e9"_qs);
+        QCOMPARE(layout.at(1).caption(), u"Z\u00e9"_qs);
         QCOMPARE(layout.at(1).geometry, QRect(1, 2, 3, 4));
     }
 
@@ -233,7 +233,7 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("shape-between.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Image1", "Label3"}));
-        QCOMPARE(layout.at(1).caption, "Pond");
+        QCOMPARE(layout.at(1).caption(), "Pond");
     }
 
     void appliesAHintAndSkipsAMisspeltProperty()
@@ -276,7 +276,7 @@ private slots:
         ReadLayout layout; // the window's own Label1
         CampsiteStream::read(fixture("trailing-bytes.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2"}));
-        QCOMPARE(layout.at(0).caption, "First"); // the caption stays
+        QCOMPARE(layout.at(0).caption(), "First"); // the caption stays
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2", "Image1", "Image2", "Image3", "Label3",
