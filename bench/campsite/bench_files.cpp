@@ -319,7 +319,7 @@ int openAndPaint(const char* fileName)
         form.openCampsite(QString::fromLocal8Bit(fileName));
     QImage screen(form.DsnStage1->size(), QImage::Format_RGB32);
     form.DsnStage1->render(&screen);
-    return form.document()->objects().isEmpty() == !fileName ? 0 : 1;
+    return form.document()->layout().isEmpty() == !fileName ? 0 : 1;
 }
 
 } // namespace
