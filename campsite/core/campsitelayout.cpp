@@ -61,36 +61,45 @@ void CampsiteLayout::remove(const QSet<const CampsiteObject*>& objects)
     m_objects.erase(gone, m_objects.end());
 }
 
+// Both work in place: the list is never held twice.
 std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const CampsiteObject*>& objects)
 {
     std::vector<Taken> taken;
     taken.reserve(size_t(objects.size()));
-    Objects kept;
+    size_t kept = 0;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (objects.contains(m_objects[i].get())) {
             m_names.remove(m_objects[i]->objectName());
             taken.push_back({int(i), std::move(m_objects[i])});
-        } else {
-            kept.push_back(std::move(m_objects[i]));
+        } else if (kept++ != i) {
+            m_objects[kept - 1] = std::move(m_objects[i]);
         }
     }
-    m_objects = std::move(kept);
+    m_objects.resize(kept);
     return taken;
 }
 
 void CampsiteLayout::putBack(std::vector<Taken>& objects)
 {
-    Objects merged;
-    auto next = m_objects.begin();
-    for (Taken& taken : objects) {
-        while (int(merged.size()) < taken.index && next != m_objects.end())
-            merged.push_back(std::move(*next++));
-        m_names.add(taken.object->objectName());
-        merged.push_back(std::move(taken.object));
+    // Where each one lands: at its index, or after all the others if the
+    // layout holds fewer than that.
+    const size_t had = m_objects.size();
+    std::vector<size_t> places;
+    places.reserve(objects.size());
+    for (size_t t = 0; t < objects.size(); ++t)
+        places.push_back(std::min(size_t(objects[t].index), had + t));
+    // Merged from the back, so that each object is moved once.
+    m_objects.resize(had + objects.size());
+    size_t from = had;
+    for (size_t t = objects.size(), to = m_objects.size(); t > 0; --to) {
+        if (to - 1 == places[t - 1]) {
+            m_names.add(objects[t - 1].object->objectName());
+            m_objects[to - 1] = std::move(objects[t - 1].object);
+            --t;
+        } else {
+            m_objects[to - 1] = std::move(m_objects[--from]);
+        }
     }
-    while (next != m_objects.end())
-        merged.push_back(std::move(*next++));
-    m_objects = std::move(merged);
     objects.clear();
 }
 
@@ -143,7 +152,7 @@ QList<const CampsiteObject*> CampsiteLayout::constObjects() const
 
 QRect CampsiteLayout::reachableRect(const CampsiteObject& object)
 {
-    if (!object.isLabel() || !object.caption().isEmpty())
+    if (!object.isLabel() || object.hasCaption())
         return object.geometry;
     return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
 }

@@ -78,6 +78,7 @@ struct CampsiteObject {
 
     /// Labels only.
     const QString& caption() const { return m_caption.text(); }
+    bool hasCaption() const { return !m_caption.isEmpty(); }
     const Caption& sharedCaption() const { return m_caption; }
     void setCaption(const QString& caption) { m_caption = Caption(caption); }
     void setCaption(Caption caption) { m_caption = std::move(caption); }

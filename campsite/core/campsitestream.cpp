@@ -193,7 +193,7 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
             property("AutoSize");
             writer.writeBoolean(false);
         }
-        if (!object.caption().isEmpty()) {
+        if (object.hasCaption()) {
             property("Caption");
             writer.writeString(object.caption());
         }
