@@ -114,6 +114,8 @@ private slots:
         QTest::addColumn<bool>("same");
         QTest::newRow("numbered") << "Label12"
                                   << "LABEL12" << true;
+        QTest::newRow("the rule's word") << "Image7"
+                                         << "iMAGE7" << true;
         QTest::newRow("other number") << "Label12"
                                       << "label13" << false;
         QTest::newRow("leading zero") << "Label12"
@@ -144,6 +146,52 @@ private slots:
         names.remove(asked);
         QCOMPARE(names.contains(filed), !same);
         QCOMPARE(names.size(), same ? 0 : 1);
+
+        // The same for names as objects keep them ("Image7" as word and number).
+        NameRegistry objects;
+        objects.add(ObjectName(filed));
+        QCOMPARE(objects.contains(ObjectName(asked)), same);
+        QCOMPARE(objects.contains(asked), same);
+        objects.add(ObjectName(asked));
+        QCOMPARE(objects.size(), same ? 1 : 2);
+        objects.remove(ObjectName(asked));
+        QCOMPARE(objects.contains(ObjectName(filed)), !same);
+    }
+
+    void objectNamesKeepTheirSpelling_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("image") << "Image1" << true;
+        QTest::newRow("label, largest number") << "Label2147483647" << true;
+        QTest::newRow("beyond an int") << "Label2147483648" << false;
+        QTest::newRow("leading zero") << "Image01" << false;
+        QTest::newRow("zero") << "Image0" << false;
+        QTest::newRow("other case") << "image5" << false;
+        QTest::newRow("word alone") << "Label" << false;
+        QTest::newRow("longer word") << "Labels1" << false;
+        QTest::newRow("letter after the number") << "Label1a" << false;
+        QTest::newRow("other word") << "Tent7" << false;
+        QTest::newRow("other digit") << u"Image\u0661"_qs << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void objectNamesKeepTheirSpelling()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, numbered);
+        const ObjectName kept(name);
+        QCOMPARE(kept.isNumbered(), numbered);
+        QCOMPARE(kept.toString(), name);
+        QCOMPARE(kept.size(), name.size());
+        QCOMPARE(kept.isEmpty(), name.isEmpty());
+        const ObjectName copy = kept;
+        QVERIFY(copy == kept);
+        QVERIFY(!(kept == ObjectName(name + "1")));
+        // As a file stores it.
+        const std::optional<ObjectName> read = ObjectName::numberedFromAscii(name.toLatin1());
+        QCOMPARE(read.has_value(), numbered);
+        if (read)
+            QVERIFY(*read == kept);
     }
 
     void freeNumbersAreFoundNearAndFar()
@@ -201,6 +249,47 @@ private slots:
         layout.clear();
         QVERIFY(layout.isEmpty());
         QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image1"));
+    }
+
+    // Delete and cut take objects out and undo puts them back: the same
+    // objects, at their places, bearing their names again.
+    void takenObjectsComeBackAtTheirPlaces_data()
+    {
+        QTest::addColumn<QList<int>>("taken");
+        QTest::newRow("first") << QList<int>{0};
+        QTest::newRow("middle") << QList<int>{2};
+        QTest::newRow("last") << QList<int>{5};
+        QTest::newRow("first and last") << QList<int>{0, 5};
+        QTest::newRow("every other") << QList<int>{1, 3, 5};
+        QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5};
+    }
+    void takenObjectsComeBackAtTheirPlaces()
+    {
+        QFETCH(QList<int>, taken);
+        CampsiteLayout layout;
+        layout.reserveName(QStringLiteral("Label1"));
+        for (int i = 0; i < 3; ++i) {
+            layout.addNew(image({}));
+            layout.addReadIn(label({}, QStringLiteral("Sign%1").arg(i)));
+        }
+        const QList<CampsiteObject*> all = layout.objectList();
+        const QStringList names = namesOf(all);
+        QSet<const CampsiteObject*> out;
+        for (int index : taken)
+            out.insert(all[index]);
+
+        std::vector<CampsiteLayout::Taken> objects = layout.take(out);
+        QCOMPARE(layout.size(), all.size() - taken.size());
+        for (int index : taken) {
+            QVERIFY(!layout.names().contains(names[index]));
+            QVERIFY(!layout.objectList().contains(all[index]));
+        }
+        layout.putBack(objects);
+        QCOMPARE(layout.objectList(), all);
+        for (const QString& name : names)
+            QVERIFY(layout.names().contains(name));
+        // Free numbers are found as before.
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image4"));
     }
 
     void selectionKeepsOrderAndToggles()

@@ -283,6 +283,53 @@ private slots:
                                               "Image4", "Image5", "Image6", "Label4"}));
     }
 
+    // Names of the naming rule are read without a string and kept as word
+    // and number; every name must still clash without regard to case, give
+    // way to the window's parts, and be written back as it was spelled.
+    void readsAndRewritesStoredNames_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("the rule's names kept")
+            << QStringList{"Label5", "Image3", "Label2147483647"}
+            << QStringList{"Label5", "Image3", "Label2147483647"};
+        QTest::newRow("the window's Label1, in any case")
+            << QStringList{"Label1", "LABEL1"} << QStringList{"Label2", "Label3"};
+        QTest::newRow("clashes in other cases") << QStringList{"label5", "Label5", "LABEL5"}
+                                                << QStringList{"label5", "Label2", "Label3"};
+        QTest::newRow("a made name met again") << QStringList{"Label1", "Label2", "Label3"}
+                                               << QStringList{"Label2", "Label3", "Label4"};
+        QTest::newRow("other spellings kept")
+            << QStringList{"Image01", "Image0", "Label2147483648", "Images1", "Tent7"}
+            << QStringList{"Image01", "Image0", "Label2147483648", "Images1", "Tent7"};
+    }
+    void readsAndRewritesStoredNames()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, named);
+        // Labels without a caption, as this program writes them.
+        const auto stream = [](const QStringList& names) {
+            ObjectStreamWriter writer;
+            for (const QString& name : names) {
+                writer.writeSignature();
+                writer.writeShortString(QStringLiteral("TLabel"));
+                writer.writeShortString(name);
+                for (const char* property : {"Left", "Top", "Width", "Height"}) {
+                    writer.writePropertyName(QLatin1String(property));
+                    writer.writeInteger(0);
+                }
+                writer.writeEndOfList();
+                writer.writeEndOfList();
+            }
+            writer.writeEndOfList();
+            return writer.takeData();
+        };
+        ReadLayout layout;
+        CampsiteStream::read(stream(stored), layout, Mode::File);
+        QCOMPARE(layout.names(), named);
+        QCOMPARE(CampsiteStream::write(layout.pointers()), stream(named));
+    }
+
     void skipsObjectsNamedWithoutAnIdentifier()
     {
         ReadLayout layout;
