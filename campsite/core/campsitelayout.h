@@ -55,8 +55,6 @@ public:
     /// Removes and destroys the given objects; the others keep their order.
     void remove(const QSet<const CampsiteObject*>& objects);
 
-    using Objects = std::deque<std::unique_ptr<CampsiteObject>>;
-
     /// An object taken out of the layout, with the place it had.
     struct Taken {
         int index = 0;
@@ -75,6 +73,7 @@ public:
     /// Destroys every object, the last one first.
     void clear();
 
+    using Objects = std::deque<std::unique_ptr<CampsiteObject>>;
     const Objects& objects() const { return m_objects; }
     int size() const { return int(m_objects.size()); }
     bool isEmpty() const { return m_objects.empty(); }

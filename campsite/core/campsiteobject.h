@@ -127,7 +127,7 @@ public:
     /// captionSize() of \a caption in the font.
     QSize size(const QString& caption) const;
     /// fitLabelToCaption() in the font; a caption equal to one sized before
-    /// shares its characters.
+    /// shares its text with it.
     void fit(CampsiteObject& label);
 
 private:

@@ -18,7 +18,8 @@
 /// 1, 2, 3, ... each time: the search resumes where the last one ended, which
 /// keeps a load of many objects linear. A campsite may hold a million names:
 /// no name is copied or folded to lower case to be filed, a word is kept once,
-/// and its numbers up to about twice as many as it has take a bit each.
+/// and its numbers up to about twice as many as it has take a bit each. A name
+/// kept as word and number (ObjectName) is filed without making its string.
 class NameRegistry {
 public:
     bool contains(const QString& name) const;
