@@ -150,13 +150,6 @@ QList<const CampsiteObject*> CampsiteLayout::constObjects() const
     return list;
 }
 
-QRect CampsiteLayout::reachableRect(const CampsiteObject& object)
-{
-    if (!object.isLabel() || object.hasCaption())
-        return object.geometry;
-    return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
-}
-
 CampsiteObject* CampsiteLayout::objectAt(QPoint point) const
 {
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)

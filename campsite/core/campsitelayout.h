@@ -86,7 +86,12 @@ public:
     /// Where \a object can be taken with the mouse: its rectangle, but never
     /// less than kEmptyLabelSize for a label without text, which shows an
     /// outline there while designing.
-    static QRect reachableRect(const CampsiteObject& object);
+    static QRect reachableRect(const CampsiteObject& object)
+    {
+        if (!object.isLabel() || object.hasCaption())
+            return object.geometry;
+        return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
+    }
     static constexpr QSize kEmptyLabelSize{16, 13};
 
     /// The topmost object whose reachable rectangle contains \a point, or
