@@ -278,7 +278,7 @@ void TForm1::createTemplates()
     for (const auto& entry : images) {
         CampsiteObject image;
         image.kind = CampsiteObject::Kind::Image;
-        image.name = QLatin1String(entry.name);
+        image.setName(QLatin1String(entry.name));
         image.geometry = QRect(-50, -50, 20, 20);
         image.picture = Picture::fromBmpFile(
             resourceBytes(QStringLiteral(":/campsite/") + QLatin1String(entry.picture)));
@@ -288,10 +288,10 @@ void TForm1::createTemplates()
     }
     CampsiteObject label;
     label.kind = CampsiteObject::Kind::Label;
-    label.name = QStringLiteral("Dpst_TLabel");
-    label.caption = label.name;
+    label.setName(QStringLiteral("Dpst_TLabel"));
+    label.setCaption(label.name());
     label.autoSize = true;
-    label.geometry = QRect(QPoint(-50, -50), captionSize(label.caption, font()));
+    label.geometry = QRect(QPoint(-50, -50), captionSize(label.caption(), font()));
     m_templates.push_back(std::move(label));
 }
 
@@ -302,7 +302,7 @@ void TForm1::reserveNamedParts()
         if (!part->objectName().isEmpty())
             m_document->reserveName(part->objectName());
     for (const CampsiteObject& prototype : m_templates)
-        m_document->reserveName(prototype.name);
+        m_document->reserveName(prototype.name());
     for (const char* component : {"OpenDialog1", "SaveDialog1", "ExportDialog1"})
         m_document->reserveName(QLatin1String(component));
 }
@@ -310,7 +310,7 @@ void TForm1::reserveNamedParts()
 const CampsiteObject* TForm1::findTemplate(const QString& name) const
 {
     for (const CampsiteObject& prototype : m_templates)
-        if (prototype.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (prototype.name().compare(name, Qt::CaseInsensitive) == 0)
             return &prototype;
     return nullptr;
 }

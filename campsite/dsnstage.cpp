@@ -129,7 +129,7 @@ void TDsnStage::paintContent(QPainter& painter, const QRect& clip)
     if (!m_designView)
         return;
     for (const auto& object : m_document->layout().objects())
-        if (object->isLabel() && object->caption.isEmpty())
+        if (object->isLabel() && !object->hasCaption())
             paintEmptyLabelOutline(painter, *object);
 }
 

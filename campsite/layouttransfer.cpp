@@ -75,7 +75,7 @@ public:
         : m_layout(layout), m_sizer(font)
     {
     }
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
         return m_layout.nameForReadObject(storedName, kind);
     }

@@ -56,7 +56,7 @@ struct Campsite {
         for (int i = 0; i < kObjects; ++i) {
             auto object =
                 std::make_unique<CampsiteObject>(*form.findTemplate(QLatin1String(kinds[i % 4])));
-            object->name.clear();
+            object->setName(ObjectName());
             object->geometry.moveTo(8 + (i * 7) % 500, 8 + (i / 71) * 6 % 440);
             object->geometry.setSize(QSize(24, 24));
             object->autoSize = false;

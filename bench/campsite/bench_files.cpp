@@ -3,8 +3,8 @@
 // layout area, and saving the window's layout. Peak memory is measured in a
 // fresh process of this program ("--read-file FILE", "--open-file FILE"), for
 // that file, for a hostile one of 10 MB made of distinct pictures of
-// 540 x 540 pixels in 5.4 KB each, and for one of 100 MB made of some
-// 1.4 million tiny labels.
+// 540 x 540 pixels in 5.4 KB each, and for two of 100 MB made of some
+// 1.4 million tiny labels and some 4 million bare ones.
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
 #include "campsite/core/campsitedocument.h"
@@ -31,7 +31,7 @@ namespace {
 class Collector final : public CampsiteReadTarget {
 public:
     QList<CampsiteObject> objects;
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind) override
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind) override
     {
         return storedName;
     }
@@ -148,6 +148,21 @@ const QString& tinyLabelsFile()
     return fileName;
 }
 
+// The hostile campsite of 100 MB made of bare labels, saved once.
+const QString& bareLabelsFile()
+{
+    static QTemporaryDir folder;
+    static const QString fileName = [] {
+        const QString name = folder.filePath("bare-labels.gnd");
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(HostileCampsites::bareLabels(100 * 1024 * 1024)) < 0)
+            qFatal("cannot write %s", qPrintable(name));
+        return name;
+    }();
+    return fileName;
+}
+
 // Runs this program with \a option and \a fileName in a fresh process: its
 // time, and the peak memory it reports, as counters.
 void measureInFreshProcess(benchmark::State& state, const char* option,
@@ -229,6 +244,19 @@ void BM_OpenTinyLabelsPeakMemory(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTinyLabelsPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The same for the hostile file of bare labels, the most objects 100 MB can hold.
+void BM_ReadBareLabelsPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--read-file", bareLabelsFile());
+}
+BENCHMARK(BM_ReadBareLabelsPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_OpenBareLabelsPeakMemory(benchmark::State& state)
+{
+    measureInFreshProcess(state, "--open-file", bareLabelsFile());
+}
+BENCHMARK(BM_OpenBareLabelsPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The window alone, started and painted empty: what the two above include besides the file.
 void BM_EmptyWindowPeakMemory(benchmark::State& state)
 {
@@ -291,7 +319,7 @@ int openAndPaint(const char* fileName)
         form.openCampsite(QString::fromLocal8Bit(fileName));
     QImage screen(form.DsnStage1->size(), QImage::Format_RGB32);
     form.DsnStage1->render(&screen);
-    return form.document()->objects().isEmpty() == !fileName ? 0 : 1;
+    return form.document()->layout().isEmpty() == !fileName ? 0 : 1;
 }
 
 } // namespace
@@ -312,6 +340,13 @@ int main(int argc, char** argv)
         QFile file(QString::fromLocal8Bit(argv[2]));
         return file.open(QIODevice::WriteOnly) &&
                        file.write(HostileCampsites::tinyLabels(100 * 1024 * 1024)) > 0
+                   ? 0
+                   : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--write-bare-labels") {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        return file.open(QIODevice::WriteOnly) &&
+                       file.write(HostileCampsites::bareLabels(100 * 1024 * 1024)) > 0
                    ? 0
                    : 1;
     }

@@ -56,11 +56,11 @@ inline QList<CampsiteObject> objects()
         const QPoint at(8 * (i % 56), 8 * (i / 56 % 52));
         if (i % 10 == 9) {
             object.kind = CampsiteObject::Kind::Label;
-            object.name = QStringLiteral("Label%1").arg(i + 2);
-            object.caption = QStringLiteral("Patrol %1").arg(i);
+            object.setName(QStringLiteral("Label%1").arg(i + 2));
+            object.setCaption(QStringLiteral("Patrol %1").arg(i));
             object.geometry = QRect(at, QSize(61, 13));
         } else {
-            object.name = QStringLiteral("Image%1").arg(i + 1);
+            object.setName(QStringLiteral("Image%1").arg(i + 1));
             object.picture = i % 20 == 0 ? hills : small[i % 4];
             object.stretch = true;
             object.transparent = i % 4 != 2;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Peak memory of the real program's window (Xvfb, xcb) opening a campsite
 # given on its command line: the 10 MB file of many pictures, the 100 MB
-# file of tiny labels and the 10,000-tent file, all made by bench_files. Usage: openwindow.sh BUILD_DIR
+# files of tiny labels and of bare labels, and the 10,000-tent file, all made
+# by bench_files. Usage: openwindow.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -14,6 +15,7 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 
 "$build/bin/bench_files" --write-many-pictures "$work/many-pictures.gnd"
 "$build/bin/bench_files" --write-tiny-labels "$work/tiny-labels.gnd"
+"$build/bin/bench_files" --write-bare-labels "$work/bare-labels.gnd"
 "$build/bin/bench_files" --write-tents "$work/tents.gnd"
 
 # The process's CPU time in clock ticks.
@@ -38,4 +40,5 @@ measure() {
 }
 measure "$work/many-pictures.gnd"
 measure "$work/tiny-labels.gnd"
+measure "$work/bare-labels.gnd"
 measure "$work/tents.gnd"

@@ -15,7 +15,7 @@ class PasteTarget final : public CampsiteReadTarget {
 public:
     PasteTarget(CampsiteReadTarget& target, QSize area) : m_target(target), m_area(area) {}
 
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
         return m_target.nameForReadObject(storedName, kind);
     }

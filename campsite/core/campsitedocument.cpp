@@ -233,7 +233,7 @@ void CampsiteDocument::push(std::unique_ptr<CampsiteEdit> edit)
 QString CampsiteDocument::describe(const QList<CampsiteObject*>& objects)
 {
     if (objects.size() == 1)
-        return objects.first()->name;
+        return objects.first()->name();
     return QStringLiteral("%1 objects").arg(objects.size());
 }
 
@@ -242,7 +242,7 @@ CampsiteObject* CampsiteDocument::place(const CampsiteObject& prototype, const Q
     auto copy = std::make_unique<CampsiteObject>(prototype);
     m_layout.nameNew(*copy);
     // Nothing placed is too small to see: a size of 0 is the natural one.
-    const QSize natural = copy->isLabel()           ? captionSize(copy->caption, m_labelFont)
+    const QSize natural = copy->isLabel()           ? captionSize(copy->caption(), m_labelFont)
                           : !copy->picture.isNull() ? copy->picture.image().size()
                                                     : prototype.geometry.size();
     copy->geometry = QRect(rect.topLeft(), QSize(rect.width() ? rect.width() : natural.width(),
@@ -250,7 +250,7 @@ CampsiteObject* CampsiteDocument::place(const CampsiteObject& prototype, const Q
     CampsiteObject* placed = copy.get();
     std::vector<std::unique_ptr<CampsiteObject>> objects;
     objects.push_back(std::move(copy));
-    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Place %1").arg(placed->name),
+    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Place %1").arg(placed->name()),
                                           std::move(objects)));
     return placed;
 }
@@ -281,7 +281,7 @@ void CampsiteDocument::resize(CampsiteObject* object, const QRect& rect)
     after.geometry = rect;
     std::vector<ChangeObjects::Change> changes;
     changes.push_back({object, *object, std::move(after)});
-    push(std::make_unique<ChangeObjects>(*this, QStringLiteral("Resize %1").arg(object->name),
+    push(std::make_unique<ChangeObjects>(*this, QStringLiteral("Resize %1").arg(object->name()),
                                          std::move(changes)));
 }
 
@@ -305,7 +305,7 @@ void CampsiteDocument::applyProperty(const QString& property, const QString& tex
         for (ChangeObjects::Change& change : changes) {
             change.after = *change.object;
             if (change.after.geometry != change.before.geometry ||
-                change.after.caption != change.before.caption)
+                change.after.caption() != change.before.caption())
                 changed.push_back(std::move(change));
         }
         if (!changed.empty())

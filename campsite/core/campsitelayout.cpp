@@ -5,16 +5,16 @@
 
 CampsiteObject* CampsiteLayout::append(std::unique_ptr<CampsiteObject> object)
 {
-    m_names.add(object->name);
+    m_names.add(object->objectName());
     m_objects.push_back(std::move(object));
     return m_objects.back().get();
 }
 
 void CampsiteLayout::nameNew(CampsiteObject& object) const
 {
-    object.name = m_names.firstFreeName(nameWord(object));
+    object.setName(m_names.firstFreeName(nameWord(object.kind)));
     if (object.isLabel())
-        object.caption = object.name;
+        object.setCaption(object.name());
 }
 
 CampsiteObject* CampsiteLayout::addNew(std::unique_ptr<CampsiteObject> object)
@@ -30,12 +30,12 @@ CampsiteLayout CampsiteLayout::emptyWithSameNames() const
     return copy;
 }
 
-QString CampsiteLayout::nameForReadObject(const QString& storedName, CampsiteObject::Kind kind)
+ObjectName CampsiteLayout::nameForReadObject(const ObjectName& storedName,
+                                             CampsiteObject::Kind kind)
 {
     if (!storedName.isEmpty() && !m_names.contains(storedName))
         return storedName;
-    return m_names.firstFreeName(kind == CampsiteObject::Kind::Image ? QStringLiteral("Image")
-                                                                     : QStringLiteral("Label"));
+    return m_names.firstFreeName(nameWord(kind));
 }
 
 void CampsiteLayout::addReadObject(CampsiteObject object)
@@ -45,7 +45,7 @@ void CampsiteLayout::addReadObject(CampsiteObject object)
 
 CampsiteObject* CampsiteLayout::addReadIn(std::unique_ptr<CampsiteObject> object)
 {
-    object->name = nameForReadObject(object->name, object->kind);
+    object->setName(nameForReadObject(object->objectName(), object->kind));
     return append(std::move(object));
 }
 
@@ -57,56 +57,68 @@ void CampsiteLayout::remove(const QSet<const CampsiteObject*>& objects)
         return !objects.contains(object.get());
     });
     for (auto it = gone; it != m_objects.end(); ++it)
-        m_names.remove((*it)->name);
+        m_names.remove((*it)->objectName());
     m_objects.erase(gone, m_objects.end());
 }
 
+// Both work in place: the list is never held twice.
 std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const CampsiteObject*>& objects)
 {
     std::vector<Taken> taken;
     taken.reserve(size_t(objects.size()));
-    std::vector<std::unique_ptr<CampsiteObject>> kept;
-    kept.reserve(m_objects.size());
+    size_t kept = 0;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (objects.contains(m_objects[i].get())) {
-            m_names.remove(m_objects[i]->name);
+            m_names.remove(m_objects[i]->objectName());
             taken.push_back({int(i), std::move(m_objects[i])});
-        } else {
-            kept.push_back(std::move(m_objects[i]));
+        } else if (kept++ != i) {
+            m_objects[kept - 1] = std::move(m_objects[i]);
         }
     }
-    m_objects = std::move(kept);
+    m_objects.resize(kept);
     return taken;
 }
 
 void CampsiteLayout::putBack(std::vector<Taken>& objects)
 {
-    std::vector<std::unique_ptr<CampsiteObject>> merged;
-    merged.reserve(m_objects.size() + objects.size());
-    auto next = m_objects.begin();
-    for (Taken& taken : objects) {
-        while (int(merged.size()) < taken.index && next != m_objects.end())
-            merged.push_back(std::move(*next++));
-        m_names.add(taken.object->name);
-        merged.push_back(std::move(taken.object));
+    // Where each one lands: at its index, or after all the others if the
+    // layout holds fewer than that.
+    const size_t had = m_objects.size();
+    std::vector<size_t> places;
+    places.reserve(objects.size());
+    for (size_t t = 0; t < objects.size(); ++t)
+        places.push_back(std::min(size_t(objects[t].index), had + t));
+    // Merged from the back, so that each object is moved once.
+    m_objects.resize(had + objects.size());
+    size_t from = had;
+    for (size_t t = objects.size(), to = m_objects.size(); t > 0; --to) {
+        if (to - 1 == places[t - 1]) {
+            m_names.add(objects[t - 1].object->objectName());
+            m_objects[to - 1] = std::move(objects[t - 1].object);
+            --t;
+        } else {
+            m_objects[to - 1] = std::move(m_objects[--from]);
+        }
     }
-    while (next != m_objects.end())
-        merged.push_back(std::move(*next++));
-    m_objects = std::move(merged);
     objects.clear();
 }
 
 std::vector<std::unique_ptr<CampsiteObject>> CampsiteLayout::takeAll()
 {
-    for (const auto& object : m_objects)
-        m_names.remove(object->name);
-    return std::exchange(m_objects, {});
+    std::vector<std::unique_ptr<CampsiteObject>> all;
+    all.reserve(m_objects.size());
+    for (auto& object : m_objects) {
+        m_names.remove(object->objectName());
+        all.push_back(std::move(object));
+    }
+    m_objects.clear();
+    return all;
 }
 
 void CampsiteLayout::clear()
 {
     while (!m_objects.empty()) {
-        m_names.remove(m_objects.back()->name);
+        m_names.remove(m_objects.back()->objectName());
         m_objects.pop_back();
     }
 }
@@ -125,7 +137,7 @@ QStringList CampsiteLayout::objectNames() const
     QStringList names;
     names.reserve(size());
     for (const auto& object : m_objects)
-        names.append(object->name);
+        names.append(object->name());
     return names;
 }
 
@@ -136,13 +148,6 @@ QList<const CampsiteObject*> CampsiteLayout::constObjects() const
     for (const auto& object : m_objects)
         list.append(object.get());
     return list;
-}
-
-QRect CampsiteLayout::reachableRect(const CampsiteObject& object)
-{
-    if (!object.isLabel() || !object.caption.isEmpty())
-        return object.geometry;
-    return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
 }
 
 CampsiteObject* CampsiteLayout::objectAt(QPoint point) const

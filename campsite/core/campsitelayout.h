@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,10 @@
 /// on top), together with the names of all named parts of the window. The
 /// layout owns its objects; pointers to them stay valid until they are removed,
 /// and an object taken out and put back is the same object.
+///
+/// The list of objects grows in blocks (a deque), never by copying itself
+/// whole: a campsite may hold millions of objects, and a list that doubled
+/// would for a moment hold its old and its new array.
 ///
 /// It is where files and the clipboard read objects to: it names them by the
 /// rule for read-in objects.
@@ -63,12 +68,13 @@ public:
     std::vector<std::unique_ptr<CampsiteObject>> takeAll();
 
     // Reading (CampsiteReadTarget): the naming rule for read-in objects.
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override;
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override;
     void addReadObject(CampsiteObject object) override;
     /// Destroys every object, the last one first.
     void clear();
 
-    const std::vector<std::unique_ptr<CampsiteObject>>& objects() const { return m_objects; }
+    using Objects = std::deque<std::unique_ptr<CampsiteObject>>;
+    const Objects& objects() const { return m_objects; }
     int size() const { return int(m_objects.size()); }
     bool isEmpty() const { return m_objects.empty(); }
     QList<CampsiteObject*> objectList() const;
@@ -80,7 +86,12 @@ public:
     /// Where \a object can be taken with the mouse: its rectangle, but never
     /// less than kEmptyLabelSize for a label without text, which shows an
     /// outline there while designing.
-    static QRect reachableRect(const CampsiteObject& object);
+    static QRect reachableRect(const CampsiteObject& object)
+    {
+        if (!object.isLabel() || object.hasCaption())
+            return object.geometry;
+        return QRect(object.geometry.topLeft(), object.geometry.size().expandedTo(kEmptyLabelSize));
+    }
     static constexpr QSize kEmptyLabelSize{16, 13};
 
     /// The topmost object whose reachable rectangle contains \a point, or
@@ -91,14 +102,18 @@ public:
     /// its right/bottom edge (QRect's x()+width(), y()+height()).
     QList<CampsiteObject*> objectsOverlapping(const QRect& band) const;
 
-    /// The word new objects of a class are named with: the class name without
+    /// The word new objects of a kind are named with: the class name without
     /// its first letter.
-    static QString nameWord(const CampsiteObject& object) { return object.className().mid(1); }
+    static ObjectName::Word nameWord(CampsiteObject::Kind kind)
+    {
+        return kind == CampsiteObject::Kind::Image ? ObjectName::Word::Image
+                                                   : ObjectName::Word::Label;
+    }
 
 private:
     CampsiteObject* append(std::unique_ptr<CampsiteObject> object);
 
-    std::vector<std::unique_ptr<CampsiteObject>> m_objects;
+    Objects m_objects;
     NameRegistry m_names;
 };
 

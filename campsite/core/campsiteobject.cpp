@@ -57,6 +57,8 @@ private:
 
 } // namespace
 
+static_assert(sizeof(CampsiteObject) <= 56, "a campsite may hold millions of objects");
+
 QRect StoredRect::clamped() const
 {
     const auto edge = [](qint64 v) {
@@ -106,18 +108,18 @@ QSize CaptionSizer::size(const QString& caption) const
 
 void CaptionSizer::fit(CampsiteObject& label)
 {
-    if (const auto known = m_widths.constFind(label.caption); known != m_widths.cend()) {
-        label.caption = known.key();
-        label.geometry.setSize({known.value(), m_metrics.height()});
+    if (const auto known = m_widths.constFind(label.caption()); known != m_widths.cend()) {
+        label.setCaption(known->caption);
+        label.geometry.setSize({known->width, m_metrics.height()});
         return;
     }
-    const QSize measured = size(label.caption);
+    const QSize measured = size(label.caption());
     label.geometry.setSize(measured);
-    if (label.caption.size() > kCaptionPiece)
+    if (label.caption().size() > kCaptionPiece)
         return;
     if (m_widths.size() >= kRemembered)
         m_widths.clear();
-    m_widths.insert(label.caption, measured.width());
+    m_widths.insert(label.caption(), {label.sharedCaption(), measured.width()});
 }
 
 QSize captionSize(const QString& caption, const QFont& font)
@@ -127,7 +129,7 @@ QSize captionSize(const QString& caption, const QFont& font)
 
 void fitLabelToCaption(CampsiteObject& label, const QFont& font)
 {
-    label.geometry.setSize(captionSize(label.caption, font));
+    label.geometry.setSize(captionSize(label.caption(), font));
 }
 
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campsite/core/caption.h"
+#include "campsite/core/objectname.h"
 #include "campsite/core/picture.h"
 
 #include <QFont>
@@ -42,14 +44,14 @@ struct StoredRect {
 /// and keeps them in creation order, which is also the order of drawing,
 /// saving and hit-testing (the last one is on top).
 ///
-/// A campsite may hold a million labels, so an object is kept small: what few
-/// objects have (a hint, a rectangle that had to be brought within the limit)
-/// lives apart, behind one pointer that most objects leave empty.
+/// A campsite may hold millions of labels, so an object is kept small (56
+/// bytes): a name of the naming rule is kept as word and number, a caption
+/// behind one pointer, and what few objects have (a hint, a rectangle that
+/// had to be brought within the limit) lives apart, behind one pointer that
+/// most objects leave empty.
 struct CampsiteObject {
     enum class Kind : quint8 { Image, Label };
 
-    QString name;    ///< unique within the window, case ignored
-    QString caption; ///< labels only
     QRect geometry;  ///< left, top, width, height in layout-area pixels
     Picture picture; ///< images only
 
@@ -67,6 +69,19 @@ struct CampsiteObject {
     {
         return isImage() ? QStringLiteral("TImage") : QStringLiteral("TLabel");
     }
+
+    /// Unique within the window, case ignored.
+    QString name() const { return m_name.toString(); }
+    const ObjectName& objectName() const { return m_name; }
+    void setName(const QString& name) { m_name = ObjectName(name); }
+    void setName(ObjectName name) { m_name = std::move(name); }
+
+    /// Labels only.
+    const QString& caption() const { return m_caption.text(); }
+    bool hasCaption() const { return !m_caption.isEmpty(); }
+    const Caption& sharedCaption() const { return m_caption; }
+    void setCaption(const QString& caption) { m_caption = Caption(caption); }
+    void setCaption(Caption caption) { m_caption = std::move(caption); }
 
     QString hint() const { return m_rare ? m_rare->hint : QString(); }
     void setHint(const QString& hint);
@@ -91,6 +106,8 @@ private:
     };
     Rare& rare();
 
+    ObjectName m_name;
+    Caption m_caption;
     QSharedDataPointer<Rare> m_rare;
 };
 
@@ -110,7 +127,7 @@ public:
     /// captionSize() of \a caption in the font.
     QSize size(const QString& caption) const;
     /// fitLabelToCaption() in the font; a caption equal to one sized before
-    /// shares its characters.
+    /// shares its text with it.
     void fit(CampsiteObject& label);
 
 private:
@@ -118,7 +135,11 @@ private:
 
     QFont m_font;
     QFontMetrics m_metrics;
-    QHash<QString, int> m_widths; ///< of captions sized lately, sharing their characters
+    struct Sized {
+        Caption caption;
+        int width = 0;
+    };
+    QHash<QString, Sized> m_widths; ///< captions sized lately, shared by their labels
 };
 
 /// The part of \a caption, drawn on one line in \a font from x = 0, that

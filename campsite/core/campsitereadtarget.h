@@ -13,7 +13,8 @@ public:
     /// The naming rule for read-in objects: \a storedName if no named part of
     /// the window bears it (case ignored), else the word of \a kind ("Image",
     /// "Label") and the smallest free number from 1.
-    virtual QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) = 0;
+    virtual ObjectName nameForReadObject(const ObjectName& storedName,
+                                         CampsiteObject::Kind kind) = 0;
     /// Takes an object whose record was read to its end.
     virtual void addReadObject(CampsiteObject object) = 0;
 };

@@ -42,6 +42,14 @@ bool readBoolean(ObjectStreamReader& reader)
     throw ObjectStreamError::invalidPropertyValue();
 }
 
+// A stored name: the naming rule's names are read without making a string.
+ObjectName storedName(QByteArrayView bytes)
+{
+    if (std::optional<ObjectName> numbered = ObjectName::numberedFromAscii(bytes))
+        return *numbered;
+    return ObjectName(Windows1252::toUnicode(bytes));
+}
+
 class ObjectRecordReader {
 public:
     ObjectRecordReader(ObjectStreamReader& reader, CampsiteStream::Mode mode)
@@ -54,7 +62,7 @@ public:
     {
         m_reader.readPrefix();
         const QByteArrayView className = m_reader.readShortString();
-        const QByteArrayView storedName = m_reader.readShortString();
+        const QByteArrayView storedBytes = m_reader.readShortString();
         const std::optional<CampsiteObject::Kind> kind = kindOfClass(className);
         if (!kind) {
             if (!skipping())
@@ -65,11 +73,13 @@ public:
         }
         CampsiteObject object;
         object.kind = *kind;
-        object.name = target.nameForReadObject(Windows1252::toUnicode(storedName), *kind);
-        if (!CampsiteStream::isValidIdentifier(object.name)) {
+        object.setName(target.nameForReadObject(storedName(storedBytes), *kind));
+        // A name of the naming rule is one.
+        if (!object.objectName().isNumbered() &&
+            !CampsiteStream::isValidIdentifier(object.objectName().spelled())) {
             if (!skipping())
                 throw ObjectStreamError(
-                    QStringLiteral("'%1' is not a valid component name").arg(object.name));
+                    QStringLiteral("'%1' is not a valid component name").arg(object.name()));
             m_reader.skipObjectRecordBody();
             return std::nullopt;
         }
@@ -112,7 +122,7 @@ private:
         else if (object.isImage() && is(name, "Transparent"))
             object.transparent = readBoolean(m_reader);
         else if (object.isLabel() && is(name, "Caption"))
-            object.caption = m_reader.readStringPayload(m_reader.readTag());
+            object.setCaption(m_reader.readStringPayload(m_reader.readTag()));
         else if (object.isLabel() && is(name, "AutoSize"))
             object.autoSize = readBoolean(m_reader);
         else if (skipping())
@@ -120,7 +130,7 @@ private:
         else
             throw ObjectStreamError(
                 QStringLiteral("Error reading %1.%2: Property %2 does not exist")
-                    .arg(object.name, Windows1252::toUnicode(name)));
+                    .arg(object.name(), Windows1252::toUnicode(name)));
     }
 
     // Tag 10 only; a block that is no readable bitmap leaves the image without a picture.
@@ -148,7 +158,7 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
 {
     writer.writeSignature();
     writer.writeShortString(object.className());
-    writer.writeShortString(object.name);
+    writer.writeShortString(object.name());
     const auto property = [&writer](const char* name) {
         writer.writePropertyName(QLatin1String(name));
     };
@@ -183,9 +193,9 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
             property("AutoSize");
             writer.writeBoolean(false);
         }
-        if (!object.caption.isEmpty()) {
+        if (object.hasCaption()) {
             property("Caption");
-            writer.writeString(object.caption);
+            writer.writeString(object.caption());
         }
     }
     writer.writeEndOfList(); // properties
@@ -196,8 +206,8 @@ QByteArray write(const QList<const CampsiteObject*>& objects)
 {
     qsizetype expected = 1;
     for (const CampsiteObject* object : objects)
-        expected +=
-            128 + object->name.size() + 4 * object->caption.size() + object->picture.block().size();
+        expected += 128 + object->objectName().size() + 4 * object->caption().size() +
+                    object->picture.block().size();
     ObjectStreamWriter writer(expected);
     write(writer, objects);
     return writer.takeData();

@@ -54,7 +54,7 @@ QList<Row> rowsFor(const QList<CampsiteObject*>& objects)
     const bool allLabels = std::all_of(objects.begin(), objects.end(),
                                        [](const CampsiteObject* o) { return o->isLabel(); });
     if (allLabels)
-        rows.append({kCaption, objects.first()->caption});
+        rows.append({kCaption, objects.first()->caption()});
     for (const IntegerProperty& property : kIntegerProperties) {
         const int first = property.get(objects.first()->geometry);
         const bool same = std::all_of(objects.begin(), objects.end(), [&](const CampsiteObject* o) {
@@ -86,7 +86,7 @@ void apply(const QList<CampsiteObject*>& objects, const QString& property, const
 {
     if (property == kCaption) {
         for (CampsiteObject* object : objects) {
-            object->caption = text;
+            object->setCaption(text);
             if (object->isLabel() && object->autoSize)
                 fitLabelToCaption(*object, font);
         }

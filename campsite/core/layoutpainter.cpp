@@ -151,7 +151,7 @@ void LayoutPainter::paintLabel(QPainter& painter, const CampsiteObject& label, c
                              : painter.transform().inverted().mapRect(QRectF(
                                    0, 0, painter.device()->width(), painter.device()->height()));
     const CaptionPart shown =
-        visibleCaptionPart(label.caption, painter.font(), reach.left() - label.geometry.x(),
+        visibleCaptionPart(label.caption(), painter.font(), reach.left() - label.geometry.x(),
                            reach.right() - label.geometry.x());
     painter.drawText(
         QPointF(label.geometry.x() + shown.x, label.geometry.y() + painter.fontMetrics().ascent()),

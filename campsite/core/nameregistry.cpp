@@ -62,9 +62,8 @@ bool NameRegistry::split(const QString& name, qsizetype* wordLength, int* number
     return true;
 }
 
-int NameRegistry::findWord(const QString& name, qsizetype length) const
+int NameRegistry::findWord(QStringView word) const
 {
-    const QStringView word = QStringView(name).first(length);
     const auto [from, to] = m_wordsByHash.equal_range(Caseless::hash(word, 0));
     for (auto it = from; it != to; ++it)
         if (Caseless::equal(m_words[size_t(*it)].text(), word))
@@ -72,14 +71,13 @@ int NameRegistry::findWord(const QString& name, qsizetype length) const
     return -1;
 }
 
-int NameRegistry::fileWord(const QString& name, qsizetype length) const
+int NameRegistry::fileWord(QStringView word, const QString& source) const
 {
-    const int found = findWord(name, length);
+    const int found = findWord(word);
     if (found >= 0)
         return found;
-    m_words.push_back({name, length, 1, 0, {}});
-    m_wordsByHash.insert(Caseless::hash(QStringView(name).first(length), 0),
-                         int(m_words.size() - 1));
+    m_words.push_back({source, word.size(), 1, 0, {}});
+    m_wordsByHash.insert(Caseless::hash(word, 0), int(m_words.size() - 1));
     return int(m_words.size() - 1);
 }
 
@@ -90,25 +88,15 @@ bool NameRegistry::isTaken(int word, int number) const
            m_numbered.contains(numbered(word, number));
 }
 
-bool NameRegistry::contains(const QString& name) const
+bool NameRegistry::containsNumbered(QStringView word, int number) const
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number))
-        return m_others.contains({name});
-    const int word = findWord(name, length);
-    return word >= 0 && isTaken(word, number);
+    const int index = findWord(word);
+    return index >= 0 && isTaken(index, number);
 }
 
-void NameRegistry::add(const QString& name)
+void NameRegistry::addNumbered(QStringView text, const QString& source, int number)
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number)) {
-        m_others.insert({name});
-        return;
-    }
-    const int index = fileWord(name, length);
+    const int index = fileWord(text, source);
     if (isTaken(index, number))
         return;
     Word& word = m_words[size_t(index)];
@@ -126,15 +114,9 @@ void NameRegistry::add(const QString& name)
     ++m_numberedCount;
 }
 
-void NameRegistry::remove(const QString& name)
+void NameRegistry::removeNumbered(QStringView text, int number)
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number)) {
-        m_others.remove({name});
-        return;
-    }
-    const int index = findWord(name, length);
+    const int index = findWord(text);
     if (index < 0)
         return;
     Word& word = m_words[size_t(index)];
@@ -147,15 +129,75 @@ void NameRegistry::remove(const QString& name)
     word.firstFree = std::min(word.firstFree, number);
 }
 
+int NameRegistry::firstFreeNumber(QStringView text, const QString& source) const
+{
+    const int index = fileWord(text, source);
+    Word& word = m_words[size_t(index)];
+    while (isTaken(index, word.firstFree))
+        ++word.firstFree;
+    return word.firstFree;
+}
+
+bool NameRegistry::contains(const QString& name) const
+{
+    qsizetype length = 0;
+    int number = 0;
+    if (!split(name, &length, &number))
+        return m_others.contains({name});
+    return containsNumbered(QStringView(name).first(length), number);
+}
+
+bool NameRegistry::contains(const ObjectName& name) const
+{
+    if (!name.isNumbered())
+        return contains(name.spelled());
+    return containsNumbered(ObjectName::wordText(name.word()), name.number());
+}
+
+void NameRegistry::add(const QString& name)
+{
+    qsizetype length = 0;
+    int number = 0;
+    if (!split(name, &length, &number)) {
+        m_others.insert({name});
+        return;
+    }
+    addNumbered(QStringView(name).first(length), name, number);
+}
+
+void NameRegistry::add(const ObjectName& name)
+{
+    if (!name.isNumbered())
+        return add(name.spelled());
+    const QString& word = ObjectName::wordText(name.word());
+    addNumbered(word, word, name.number());
+}
+
+void NameRegistry::remove(const QString& name)
+{
+    qsizetype length = 0;
+    int number = 0;
+    if (!split(name, &length, &number)) {
+        m_others.remove({name});
+        return;
+    }
+    removeNumbered(QStringView(name).first(length), number);
+}
+
+void NameRegistry::remove(const ObjectName& name)
+{
+    if (!name.isNumbered())
+        return remove(name.spelled());
+    removeNumbered(ObjectName::wordText(name.word()), name.number());
+}
+
 QString NameRegistry::firstFreeName(const QString& word) const
 {
-    const int index = fileWord(word, word.size());
-    Word& filed = m_words[size_t(index)];
-    while (isTaken(index, filed.firstFree))
-        ++filed.firstFree;
-    // Made to its size: a campsite may keep a million of these.
-    const QString number = QString::number(filed.firstFree);
-    QString name(word.size() + number.size(), Qt::Uninitialized);
-    std::copy(number.begin(), number.end(), std::copy(word.begin(), word.end(), name.begin()));
-    return name;
+    return word + QString::number(firstFreeNumber(word, word));
+}
+
+ObjectName NameRegistry::firstFreeName(ObjectName::Word word) const
+{
+    const QString& text = ObjectName::wordText(word);
+    return ObjectName(word, firstFreeNumber(text, text));
 }

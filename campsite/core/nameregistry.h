@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campsite/core/objectname.h"
+
 #include <QMultiHash>
 #include <QSet>
 #include <QString>
@@ -16,18 +18,23 @@
 /// 1, 2, 3, ... each time: the search resumes where the last one ended, which
 /// keeps a load of many objects linear. A campsite may hold a million names:
 /// no name is copied or folded to lower case to be filed, a word is kept once,
-/// and its numbers up to about twice as many as it has take a bit each.
+/// and its numbers up to about twice as many as it has take a bit each. A name
+/// kept as word and number (ObjectName) is filed without making its string.
 class NameRegistry {
 public:
     bool contains(const QString& name) const;
+    bool contains(const ObjectName& name) const;
     /// Files \a name; a name already filed stays filed once.
     void add(const QString& name);
+    void add(const ObjectName& name);
     void remove(const QString& name);
+    void remove(const ObjectName& name);
     int size() const { return int(m_numberedCount + m_others.size()); }
 
     /// \a word followed by the smallest whole number from 1 upward that no
     /// filed name bears ("Label2" while "Label1" is filed). Files nothing.
     QString firstFreeName(const QString& word) const;
+    ObjectName firstFreeName(ObjectName::Word word) const;
 
     /// A name as filed: hashed and compared without regard to case, sharing
     /// the characters of the string it was made from.
@@ -59,10 +66,15 @@ private:
     /// The length of the word of \a name and its number, when \a name is a
     /// word followed by a number from 1 without leading zeros.
     static bool split(const QString& name, qsizetype* wordLength, int* number);
-    /// The index of the word \a name begins with (\a length characters), or -1.
-    int findWord(const QString& name, qsizetype length) const;
-    int fileWord(const QString& name, qsizetype length) const;
+    /// The index of \a word, or -1.
+    int findWord(QStringView word) const;
+    /// The index of \a word, filed if it was not; \a source begins with it.
+    int fileWord(QStringView word, const QString& source) const;
     bool isTaken(int word, int number) const;
+    bool containsNumbered(QStringView word, int number) const;
+    void addNumbered(QStringView word, const QString& source, int number);
+    void removeNumbered(QStringView word, int number);
+    int firstFreeNumber(QStringView word, const QString& source) const;
     static quint64 numbered(int word, int number)
     {
         return quint64(quint32(word)) << 32 | quint32(number);

@@ -2,7 +2,7 @@
 
 // Hostile campsite files, made on the spot so that no large file lives in the
 // repository: many distinct pictures that are small as bytes and large as
-// pixels, labels with very long captions, and very many tiny labels.
+// pixels, labels with very long captions, and very many tiny or bare labels.
 
 #include "campsite/core/objectstreamwriter.h"
 
@@ -135,6 +135,24 @@ inline QByteArray tinyLabels(qsizetype fileBytes)
         integer("Height", 13);
         writer.writePropertyName(QStringLiteral("Caption"));
         writer.writeString(QStringLiteral("P%1").arg(i + 1));
+        writer.writeEndOfList();
+        writer.writeEndOfList();
+    }
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+/// A campsite of about \a fileBytes bytes made of bare labels, some 26 bytes
+/// each (100 MB hold about 4 million): a name of their own ("Label123") and
+/// no property at all, so that each is as small in the file as an object can
+/// be, and all lie in the top-left corner at their caption's (empty) size.
+inline QByteArray bareLabels(qsizetype fileBytes)
+{
+    ObjectStreamWriter writer(fileBytes + 256);
+    for (int i = 0; writer.data().size() < fileBytes; ++i) {
+        writer.writeSignature();
+        writer.writeShortString(QStringLiteral("TLabel"));
+        writer.writeShortString(QStringLiteral("Label%1").arg(i + 1));
         writer.writeEndOfList();
         writer.writeEndOfList();
     }

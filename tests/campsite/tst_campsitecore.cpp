@@ -22,7 +22,7 @@ std::unique_ptr<CampsiteObject> makeObject(CampsiteObject::Kind kind, QRect geom
     auto object = std::make_unique<CampsiteObject>();
     object->kind = kind;
     object->geometry = geometry;
-    object->name = name;
+    object->setName(name);
     return object;
 }
 
@@ -40,7 +40,7 @@ QStringList namesOf(const QList<CampsiteObject*>& objects)
 {
     QStringList names;
     for (const CampsiteObject* object : objects)
-        names.append(object->name);
+        names.append(object->name());
     return names;
 }
 
@@ -55,15 +55,15 @@ private slots:
         layout.reserveName(QStringLiteral("Label1"));
         layout.reserveName(QStringLiteral("DsnStage1"));
         CampsiteObject* first = layout.addNew(label({}));
-        QCOMPARE(first->name, QStringLiteral("Label2"));
-        QCOMPARE(first->caption, QStringLiteral("Label2"));
-        QCOMPARE(layout.addNew(label({}))->name, QStringLiteral("Label3"));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image1"));
+        QCOMPARE(first->name(), QStringLiteral("Label2"));
+        QCOMPARE(first->caption(), QStringLiteral("Label2"));
+        QCOMPARE(layout.addNew(label({}))->name(), QStringLiteral("Label3"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image1"));
         // A read-in "IMAGE2" (case ignored) takes 2; the gap left by a removal is refilled.
         layout.addReadIn(image({}, QStringLiteral("IMAGE2")));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image3"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image3"));
         layout.remove({first});
-        QCOMPARE(layout.addNew(label({}))->name, QStringLiteral("Label2"));
+        QCOMPARE(layout.addNew(label({}))->name(), QStringLiteral("Label2"));
     }
 
     void readInNames_data()
@@ -93,7 +93,7 @@ private slots:
         layout.addNew(image({}));
         auto object =
             stored.startsWith(QLatin1String("Label")) ? label({}, stored) : image({}, stored);
-        QCOMPARE(layout.addReadIn(std::move(object))->name, named);
+        QCOMPARE(layout.addReadIn(std::move(object))->name(), named);
     }
 
     void numberSearchResumesOverALoad()
@@ -103,7 +103,7 @@ private slots:
         CampsiteLayout layout;
         for (int i = 1; i <= 20000; ++i)
             layout.addReadIn(image({}, QStringLiteral("Image%1").arg(i)));
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image20001"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image20001"));
         QCOMPARE(layout.names().size(), 20001);
     }
 
@@ -114,6 +114,8 @@ private slots:
         QTest::addColumn<bool>("same");
         QTest::newRow("numbered") << "Label12"
                                   << "LABEL12" << true;
+        QTest::newRow("the rule's word") << "Image7"
+                                         << "iMAGE7" << true;
         QTest::newRow("other number") << "Label12"
                                       << "label13" << false;
         QTest::newRow("leading zero") << "Label12"
@@ -144,6 +146,52 @@ private slots:
         names.remove(asked);
         QCOMPARE(names.contains(filed), !same);
         QCOMPARE(names.size(), same ? 0 : 1);
+
+        // The same for names as objects keep them ("Image7" as word and number).
+        NameRegistry objects;
+        objects.add(ObjectName(filed));
+        QCOMPARE(objects.contains(ObjectName(asked)), same);
+        QCOMPARE(objects.contains(asked), same);
+        objects.add(ObjectName(asked));
+        QCOMPARE(objects.size(), same ? 1 : 2);
+        objects.remove(ObjectName(asked));
+        QCOMPARE(objects.contains(ObjectName(filed)), !same);
+    }
+
+    void objectNamesKeepTheirSpelling_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("image") << "Image1" << true;
+        QTest::newRow("label, largest number") << "Label2147483647" << true;
+        QTest::newRow("beyond an int") << "Label2147483648" << false;
+        QTest::newRow("leading zero") << "Image01" << false;
+        QTest::newRow("zero") << "Image0" << false;
+        QTest::newRow("other case") << "image5" << false;
+        QTest::newRow("word alone") << "Label" << false;
+        QTest::newRow("longer word") << "Labels1" << false;
+        QTest::newRow("letter after the number") << "Label1a" << false;
+        QTest::newRow("other word") << "Tent7" << false;
+        QTest::newRow("other digit") << u"Image\u0661"_qs << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void objectNamesKeepTheirSpelling()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, numbered);
+        const ObjectName kept(name);
+        QCOMPARE(kept.isNumbered(), numbered);
+        QCOMPARE(kept.toString(), name);
+        QCOMPARE(kept.size(), name.size());
+        QCOMPARE(kept.isEmpty(), name.isEmpty());
+        const ObjectName copy = kept;
+        QVERIFY(copy == kept);
+        QVERIFY(!(kept == ObjectName(name + "1")));
+        // As a file stores it.
+        const std::optional<ObjectName> read = ObjectName::numberedFromAscii(name.toLatin1());
+        QCOMPARE(read.has_value(), numbered);
+        if (read)
+            QVERIFY(*read == kept);
     }
 
     void freeNumbersAreFoundNearAndFar()
@@ -200,7 +248,48 @@ private slots:
         QCOMPARE(namesOf(layout.objectList()), QStringList({"Image2"}));
         layout.clear();
         QVERIFY(layout.isEmpty());
-        QCOMPARE(layout.addNew(image({}))->name, QStringLiteral("Image1"));
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image1"));
+    }
+
+    // Delete and cut take objects out and undo puts them back: the same
+    // objects, at their places, bearing their names again.
+    void takenObjectsComeBackAtTheirPlaces_data()
+    {
+        QTest::addColumn<QList<int>>("taken");
+        QTest::newRow("first") << QList<int>{0};
+        QTest::newRow("middle") << QList<int>{2};
+        QTest::newRow("last") << QList<int>{5};
+        QTest::newRow("first and last") << QList<int>{0, 5};
+        QTest::newRow("every other") << QList<int>{1, 3, 5};
+        QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5};
+    }
+    void takenObjectsComeBackAtTheirPlaces()
+    {
+        QFETCH(QList<int>, taken);
+        CampsiteLayout layout;
+        layout.reserveName(QStringLiteral("Label1"));
+        for (int i = 0; i < 3; ++i) {
+            layout.addNew(image({}));
+            layout.addReadIn(label({}, QStringLiteral("Sign%1").arg(i)));
+        }
+        const QList<CampsiteObject*> all = layout.objectList();
+        const QStringList names = namesOf(all);
+        QSet<const CampsiteObject*> out;
+        for (int index : taken)
+            out.insert(all[index]);
+
+        std::vector<CampsiteLayout::Taken> objects = layout.take(out);
+        QCOMPARE(layout.size(), all.size() - taken.size());
+        for (int index : taken) {
+            QVERIFY(!layout.names().contains(names[index]));
+            QVERIFY(!layout.objectList().contains(all[index]));
+        }
+        layout.putBack(objects);
+        QCOMPARE(layout.objectList(), all);
+        for (const QString& name : names)
+            QVERIFY(layout.names().contains(name));
+        // Free numbers are found as before.
+        QCOMPARE(layout.addNew(image({}))->name(), QStringLiteral("Image4"));
     }
 
     void selectionKeepsOrderAndToggles()
@@ -280,9 +369,9 @@ private slots:
     void inspectorRows()
     {
         auto first = label({8, 16, 40, 13});
-        first->caption = QStringLiteral("Flag pole");
+        first->setCaption(QStringLiteral("Flag pole"));
         auto second = label({8, 24, 48, 13});
-        second->caption = QStringLiteral("Latrine");
+        second->setCaption(QStringLiteral("Latrine"));
         auto tent = image({8, 32, 48, 20});
         using Rows = QList<InspectorRows::Row>;
         QCOMPARE(InspectorRows::rowsFor({}), Rows());
@@ -366,9 +455,9 @@ private slots:
         a->geometry.moveLeft(8);
 
         auto text = label({8, 8, 64, 48});
-        text->caption = QStringLiteral("Kitchen");
+        text->setCaption(QStringLiteral("Kitchen"));
         InspectorRows::apply({text.get()}, QStringLiteral("Caption"), QString(), font);
-        QCOMPARE(text->caption, QString());
+        QCOMPARE(text->caption(), QString());
         QCOMPARE(text->geometry, QRect(QPoint(8, 8), captionSize(QString(), font)));
         InspectorRows::apply({text.get()}, QStringLiteral("Caption"), QStringLiteral("Kitchen"),
                              font);
@@ -406,13 +495,13 @@ private slots:
               QStringLiteral("Kitchen"), longCaption, QStringLiteral("AVA"), longCaption}) {
             CampsiteObject label;
             label.kind = CampsiteObject::Kind::Label;
-            label.caption = QString(caption.constData(), caption.size()); // a copy of its own
+            label.setCaption(QString(caption.constData(), caption.size())); // a copy of its own
             sizer.fit(label);
             QCOMPARE(label.geometry.size(), captionSize(caption, font));
             labels.append(label);
         }
-        QCOMPARE(labels[3].caption.constData(), labels[0].caption.constData());
-        QCOMPARE(labels[5].caption.constData(), labels[1].caption.constData());
+        QCOMPARE(labels[3].caption().constData(), labels[0].caption().constData());
+        QCOMPARE(labels[5].caption().constData(), labels[1].caption().constData());
     }
 
     void templatePictures_data()

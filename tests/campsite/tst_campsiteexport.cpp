@@ -205,7 +205,7 @@ private slots:
             QFile bmp(QStringLiteral(ASSETS_DIR "/") + QLatin1String(shown.pictureFile));
             QVERIFY(bmp.open(QIODevice::ReadOnly));
             CampsiteObject image;
-            image.name = QStringLiteral("Image%1").arg(objects.size() + 1);
+            image.setName(QStringLiteral("Image%1").arg(objects.size() + 1));
             image.picture = Picture::fromBmpFile(bmp.readAll());
             image.stretch = true;
             image.transparent = shown.transparent;
@@ -214,8 +214,8 @@ private slots:
         }
         CampsiteObject label;
         label.kind = CampsiteObject::Kind::Label;
-        label.name = QStringLiteral("Label2");
-        label.caption = kLabelCaption;
+        label.setName(QStringLiteral("Label2"));
+        label.setCaption(kLabelCaption);
         label.geometry = QRect(kLabelAt, QSize(1, 1));
         objects.append(label);
         QList<const CampsiteObject*> pointers;
@@ -271,7 +271,7 @@ private slots:
 
         // The label: its caption in black on the ground.
         const CampsiteObject* label = document->objects().last();
-        QCOMPARE(label->caption, kLabelCaption);
+        QCOMPARE(label->caption(), kLabelCaption);
         const QImage caption = png.copy(label->geometry);
         int dark = 0;
         for (int y = 0; y < caption.height(); ++y)

@@ -20,9 +20,9 @@ CampsiteObject label(const QString& name, QRect geometry, const QString& caption
 {
     CampsiteObject object;
     object.kind = CampsiteObject::Kind::Label;
-    object.name = name;
+    object.setName(name);
     object.geometry = geometry;
-    object.caption = caption;
+    object.setCaption(caption);
     return object;
 }
 
@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(layout.size(), 1);
         const CampsiteObject& object = layout.at(0);
         QVERIFY(object.isLabel());
-        QCOMPARE(object.name, "Label2");
+        QCOMPARE(object.name(), "Label2");
         QCOMPARE(object.geometry, QRect(32, 96, 64, 48));
-        QCOMPARE(object.caption, "Label2");
+        QCOMPARE(object.caption(), "Label2");
         QVERIFY(object.autoSize);
     }
 
@@ -160,7 +160,7 @@ private slots:
 
         ReadLayout layout;
         CampsiteStream::read(stream, layout, Mode::Clipboard);
-        QCOMPARE(layout.at(0).caption, caption);
+        QCOMPARE(layout.at(0).caption(), caption);
     }
 
     void writesIntegersInTheNarrowestTag_data()
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, caption);
         ReadLayout layout;
         CampsiteStream::read(labelWithProperty("Caption", value), layout, Mode::Clipboard);
-        QCOMPARE(layout.at(0).caption, caption);
+        QCOMPARE(layout.at(0).caption(), caption);
     }
 
     void readsAndSkipsEveryTag()
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(image.picture.isNull());
         QVERIFY(image.stretch);
         QVERIFY(!image.transparent);
-        QCOMPARE(layout.at(1).caption, u"Z\u00e9"_qs);
+        QCOMPARE(layout.at(1).caption(), u"Z\u00e9"_qs);
         QCOMPARE(layout.at(1).geometry, QRect(1, 2, 3, 4));
     }
 
@@ -233,7 +233,7 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(fixture("shape-between.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Image1", "Label3"}));
-        QCOMPARE(layout.at(1).caption, "Pond");
+        QCOMPARE(layout.at(1).caption(), "Pond");
     }
 
     void appliesAHintAndSkipsAMisspeltProperty()
@@ -276,11 +276,58 @@ private slots:
         ReadLayout layout; // the window's own Label1
         CampsiteStream::read(fixture("trailing-bytes.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2"}));
-        QCOMPARE(layout.at(0).caption, "First"); // the caption stays
+        QCOMPARE(layout.at(0).caption(), "First"); // the caption stays
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         CampsiteStream::read(fixture("campsite.gnd"), layout, Mode::File);
         QCOMPARE(layout.names(), QStringList({"Label2", "Image1", "Image2", "Image3", "Label3",
                                               "Image4", "Image5", "Image6", "Label4"}));
+    }
+
+    // Names of the naming rule are read without a string and kept as word
+    // and number; every name must still clash without regard to case, give
+    // way to the window's parts, and be written back as it was spelled.
+    void readsAndRewritesStoredNames_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("the rule's names kept")
+            << QStringList{"Label5", "Image3", "Label2147483647"}
+            << QStringList{"Label5", "Image3", "Label2147483647"};
+        QTest::newRow("the window's Label1, in any case")
+            << QStringList{"Label1", "LABEL1"} << QStringList{"Label2", "Label3"};
+        QTest::newRow("clashes in other cases") << QStringList{"label5", "Label5", "LABEL5"}
+                                                << QStringList{"label5", "Label2", "Label3"};
+        QTest::newRow("a made name met again") << QStringList{"Label1", "Label2", "Label3"}
+                                               << QStringList{"Label2", "Label3", "Label4"};
+        QTest::newRow("other spellings kept")
+            << QStringList{"Image01", "Image0", "Label2147483648", "Images1", "Tent7"}
+            << QStringList{"Image01", "Image0", "Label2147483648", "Images1", "Tent7"};
+    }
+    void readsAndRewritesStoredNames()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, named);
+        // Labels without a caption, as this program writes them.
+        const auto stream = [](const QStringList& names) {
+            ObjectStreamWriter writer;
+            for (const QString& name : names) {
+                writer.writeSignature();
+                writer.writeShortString(QStringLiteral("TLabel"));
+                writer.writeShortString(name);
+                for (const char* property : {"Left", "Top", "Width", "Height"}) {
+                    writer.writePropertyName(QLatin1String(property));
+                    writer.writeInteger(0);
+                }
+                writer.writeEndOfList();
+                writer.writeEndOfList();
+            }
+            writer.writeEndOfList();
+            return writer.takeData();
+        };
+        ReadLayout layout;
+        CampsiteStream::read(stream(stored), layout, Mode::File);
+        QCOMPARE(layout.names(), named);
+        QCOMPARE(CampsiteStream::write(layout.pointers()), stream(named));
     }
 
     void skipsObjectsNamedWithoutAnIdentifier()

@@ -47,7 +47,7 @@ class TestCampsiteWindowFiles : public QObject, public StageMouse {
     {
         QStringList names;
         for (const CampsiteObject* object : objects)
-            names.append(object->name);
+            names.append(object->name());
         return names;
     }
     QString open(const QString& fileName)
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(open(fixturePath("trailing-bytes.gnd")), QString());
         QCOMPARE(names(document->objects()),
                  QStringList{"Label2"}); // the window's own label is Label1
-        QCOMPARE(document->objects()[0]->caption, "First");
+        QCOMPARE(document->objects()[0]->caption(), "First");
         QCOMPARE(open(fixturePath("every-tag.gnd")), QString());
         QCOMPARE(names(document->objects()), QStringList({"Image1", "Label5"}));
         QVERIFY(!form->Dsn8Register1->isDesignMode()); // it was off

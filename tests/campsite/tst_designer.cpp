@@ -26,7 +26,7 @@ class TestDesigner : public QObject, public StageMouse {
     {
         QStringList names;
         for (const CampsiteObject* object : document->selectedObjects())
-            names.append(object->name);
+            names.append(object->name());
         return names;
     }
     QImage stagePicture() const
@@ -162,7 +162,7 @@ private slots:
         if (placed.isNull()) {
             const QFontMetrics metrics(form->font());
             placed = QRect(QPoint(96, 96),
-                           QSize(metrics.horizontalAdvance(object->caption), metrics.height()));
+                           QSize(metrics.horizontalAdvance(object->caption()), metrics.height()));
         }
         QCOMPARE(object->geometry, placed);
         QVERIFY(form->ArrowButton1->isChecked());
@@ -171,10 +171,10 @@ private slots:
         click({400, 400});
         QVERIFY(document->selectedObjects().isEmpty());
         click(placed.center());
-        QCOMPARE(selectedNames(), QStringList({object->name}));
+        QCOMPARE(selectedNames(), QStringList({object->name()}));
         click({400, 400});
         drag({80, 80}, {100, 100});
-        QCOMPARE(selectedNames(), QStringList({object->name}));
+        QCOMPARE(selectedNames(), QStringList({object->name()}));
     }
 
     void theKeyboardChoosesPlacesAndMoves()
@@ -218,12 +218,12 @@ private slots:
     {
         form->Dsn8Register1->setDesignMode(true);
         CampsiteObject* first = place(form->DsnButton6, {8, 8}, {72, 56});
-        QCOMPARE(first->name, QStringLiteral("Label2"));
-        QCOMPARE(first->caption, QStringLiteral("Label2"));
+        QCOMPARE(first->name(), QStringLiteral("Label2"));
+        QCOMPARE(first->caption(), QStringLiteral("Label2"));
         QCOMPARE(first->geometry, QRect(8, 8, 64, 48)); // the placed size, not the caption's
         CampsiteObject* second = place(form->DsnButton6, {8, 80}, {72, 96});
-        QCOMPARE(second->name, QStringLiteral("Label3"));
-        QCOMPARE(place(form->DsnButton4, {8, 120}, {40, 150})->name, QStringLiteral("Image1"));
+        QCOMPARE(second->name(), QStringLiteral("Label3"));
+        QCOMPARE(place(form->DsnButton4, {8, 120}, {40, 150})->name(), QStringLiteral("Image1"));
     }
 
     void paletteButtonWithoutTemplateReturnsToTheArrow()
@@ -386,7 +386,7 @@ private slots:
         QVERIFY(document->objects().isEmpty());
         QVERIFY(document->selectedObjects().isEmpty());
         // Their names are free again.
-        QCOMPARE(place(form->DsnButton6, {100, 16}, {164, 32})->name, QStringLiteral("Label2"));
+        QCOMPARE(place(form->DsnButton6, {100, 16}, {164, 32})->name(), QStringLiteral("Label2"));
     }
 
     void deletingDuringADragEndsIt()
@@ -419,7 +419,7 @@ private slots:
         // A file may give an image any size: it is drawn, not scaled to its full size first.
         auto tent =
             std::make_unique<CampsiteObject>(*form->findTemplate(QStringLiteral("Dpst_TImage")));
-        tent->name.clear();
+        tent->setName(ObjectName());
         tent->geometry = QRect(-50000, -50000, 100000, 100000);
         CampsiteLayout layout = document->emptyLayout();
         layout.addReadIn(std::move(tent));
@@ -439,7 +439,7 @@ private slots:
         const QFontMetrics metrics(form->font());
         QCOMPARE(label->geometry,
                  QRect(QPoint(16, 16),
-                       QSize(metrics.horizontalAdvance(label->caption), metrics.height())));
+                       QSize(metrics.horizontalAdvance(label->caption()), metrics.height())));
     }
 
     void aboutMessage()

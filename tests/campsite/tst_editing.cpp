@@ -40,7 +40,7 @@ class TestEditing : public QObject, public StageMouse {
     {
         QStringList names;
         for (const CampsiteObject* object : document->selectedObjects())
-            names.append(object->name);
+            names.append(object->name());
         return names;
     }
     /// Makes the campsite window the active one and clicks the layout area at

@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(label->geometry.topLeft(), QPoint(16, 16));
         typeInto(QStringLiteral("Caption"), QString());
         leaveByTab();
-        QCOMPARE(label->caption, QString());
+        QCOMPARE(label->caption(), QString());
         QCOMPARE(label->geometry.size(), QSize(0, QFontMetrics(form->font()).height()));
         QCOMPARE(shownRows().first(), QStringLiteral("Caption="));
     }
@@ -182,7 +182,7 @@ private slots:
         place(form->DsnButton1, {16, 48}, {48, 80}); // an image: no Caption row
         QCOMPARE(inspector()->editedProperty(), QString());
         QVERIFY(!inspector()->editBox()->isEnabled());
-        QCOMPARE(document->objects().first()->caption, QStringLiteral("Label2"));
+        QCOMPARE(document->objects().first()->caption(), QStringLiteral("Label2"));
     }
 
     void reopensAtItsPlaceAndComesBackAfterClosing()

@@ -26,11 +26,11 @@ inline void checkNames(const LayoutReadTarget& target)
     const NameRegistry& names = target.layout.names();
     QSet<QString> seen;
     for (const auto& object : target.layout.objects()) {
-        const QString folded = object->name.toLower();
-        if (object->name.isEmpty() || seen.contains(folded))
+        const QString folded = object->name().toLower();
+        if (object->name().isEmpty() || seen.contains(folded))
             CampsiteStreamCheck::broken("a read-in object is unnamed or named like another");
         seen.insert(folded);
-        if (!names.contains(object->name))
+        if (!names.contains(object->name()))
             CampsiteStreamCheck::broken("a read-in object's name is not filed");
         if (object->isLabel() && object->autoSize &&
             (object->geometry.width() < 0 || object->geometry.height() <= 0))

@@ -27,7 +27,7 @@ public:
     QFont font;
 
     // The layout names what is read in by its own rule.
-    QString nameForReadObject(const QString& storedName, CampsiteObject::Kind kind) override
+    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
         return layout.nameForReadObject(storedName, kind);
     }
