@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     Form3 = new TForm3;
     Form1->show();
     const int result = application.exec();
+    fonts.wait(); // its thread uses Qt's fonts: done before the application goes
     delete Form3;
     delete Form1;
     return result;
