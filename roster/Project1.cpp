@@ -3,8 +3,8 @@
 #include "roster/Unit3.h"
 #include "roster/platformfonts.h"
 #include "roster/rosterpictures.h"
+#include "roster/sessionbusconnector.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -17,8 +17,9 @@ int main(int argc, char* argv[])
     // --help and --version are answered without opening the display.
     if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
         return *status;
-    // The fonts are prepared while the application connects to the display
-    // and then to the session bus: no font is used before wait().
+    // The session bus (for screen readers) and the fonts are made ready on threads
+    // of their own while the application connects to the display.
+    SessionBusConnector sessionBus;
     FontPreparation fonts(TForm1::kFontFamily, TForm1::kFontPixelSize);
     QApplication application(argc, argv);
     // The toolkit has taken its own options (-style, -platform, ...) out by now.
@@ -27,11 +28,6 @@ int main(int argc, char* argv[])
     fonts.applicationCreated();
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
-    // The accessibility bridge connects to the session bus (or starts one)
-    // when the first control gets its text; started here, the fonts are
-    // prepared meanwhile.
-    QAccessible::isActive();
-    fonts.wait();
 
     // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
     // Only the page the wizard opens on is built before its first frame.
@@ -39,6 +35,7 @@ int main(int argc, char* argv[])
     Form3 = new TForm3;
     Form1->show();
     const int result = application.exec();
+    fonts.wait(); // its thread uses Qt's fonts: done before the application goes
     delete Form3;
     delete Form1;
     return result;

@@ -1,10 +1,49 @@
 #include "roster/platformfonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
+
+namespace {
+
+/// Whether a face of \a family is installed; asked of fontconfig, so that Qt's
+/// font database need not be filled for it.
+bool isFamilyInstalled(const char* family)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* faces = FcFontList(nullptr, pattern, properties);
+    const bool installed = faces && faces->nfont > 0;
+    if (faces)
+        FcFontSetDestroy(faces);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return installed;
+}
+
+/// Moves the calling thread off \a busyCpu, where the process may run elsewhere,
+/// and returns the CPUs it was allowed before. The kernel may keep a new thread on
+/// its creator's CPU for many milliseconds (virtual machines that pack threads onto
+/// few CPUs do), and the font work would then only take turns with the start that
+/// it should overlap.
+cpu_set_t leaveCpu(int busyCpu)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed) != 0)
+        return allowed;
+    cpu_set_t others = allowed;
+    if (busyCpu >= 0)
+        CPU_CLR(busyCpu, &others);
+    if (CPU_COUNT(&others) > 0)
+        pthread_setaffinity_np(pthread_self(), sizeof others, &others);
+    return allowed;
+}
+
+} // namespace
 
 void installPlatformFonts()
 {
@@ -18,11 +57,10 @@ void installPlatformFonts()
             {"Arial", "Liberation Sans"},
             {"Times New Roman", "Liberation Serif"},
         };
-        const QStringList families = QFontDatabase::families();
         for (const auto& substitute : substitutes) {
-            const QString family = QLatin1String(substitute.family);
-            if (!families.contains(family, Qt::CaseInsensitive))
-                QFont::insertSubstitution(family, QLatin1String(substitute.standIn));
+            if (!isFamilyInstalled(substitute.family))
+                QFont::insertSubstitution(QLatin1String(substitute.family),
+                                          QLatin1String(substitute.standIn));
         }
         return true;
     }();
@@ -37,7 +75,9 @@ QFont platformFont(const char* family, int pixelSize)
 }
 
 FontPreparation::FontPreparation(const char* family, int pixelSize)
-    : m_thread([this, family, pixelSize] { prepare(family, pixelSize); })
+    : m_thread([this, family, pixelSize, busyCpu = sched_getcpu()] {
+          prepare(family, pixelSize, busyCpu);
+      })
 {
 }
 
@@ -46,28 +86,38 @@ FontPreparation::~FontPreparation()
     wait();
 }
 
-void FontPreparation::prepare(const char* family, int pixelSize)
+void FontPreparation::prepare(const char* family, int pixelSize, int busyCpu)
 {
+    const cpu_set_t allowed = leaveCpu(busyCpu);
     // The configuration's files are parsed once per process: by whoever asks first.
     FcInit();
+    if (CPU_COUNT(&allowed) > 0)
+        pthread_setaffinity_np(pthread_self(), sizeof allowed, &allowed);
     std::unique_lock lock(m_mutex);
+    m_configurationRead = true;
+    m_changed.notify_all();
     m_changed.wait(lock, [this] { return m_applicationCreated || m_waiting; });
     if (!m_applicationCreated)
         return;
     lock.unlock();
-    installPlatformFonts();
-    // Looks the window font up: Qt keeps the fallback faces it finds for every
-    // thread (each thread loads its own copy of the face itself).
+    // Fills the font database and looks the window font up: Qt keeps the fallback
+    // faces it finds for every thread (each thread loads its own copy of the face itself).
     QFontMetrics(platformFont(family, pixelSize)).height();
 }
 
 void FontPreparation::applicationCreated()
 {
     {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_configurationRead; });
+    }
+    // Before any thread looks a font up: Qt's table of substitutes has no lock of its own.
+    installPlatformFonts();
+    {
         std::lock_guard lock(m_mutex);
         m_applicationCreated = true;
     }
-    m_changed.notify_one();
+    m_changed.notify_all();
 }
 
 void FontPreparation::wait()
@@ -76,7 +126,7 @@ void FontPreparation::wait()
         std::lock_guard lock(m_mutex);
         m_waiting = true;
     }
-    m_changed.notify_one();
+    m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }

@@ -306,6 +306,30 @@ private slots:
                  qPrintable(face));
     }
 
+    void missingFamiliesHaveTheirStandIns_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+    }
+    void missingFamiliesHaveTheirStandIns()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, standIn);
+        installPlatformFonts();
+        const QFont font = platformFont(family.toLatin1().constData(), 13);
+        QCOMPARE(font.family(), family); // the name stays
+        const QString face = QFontInfo(font).family();
+        QVERIFY2(face == family || face == standIn, qPrintable(face));
+    }
+
     void ignoredPageRequests_data()
     {
         QTest::addColumn<int>("request");
