@@ -54,6 +54,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
     m_text.clear();
     m_file.clear();
     QCommandLineParser parser;
+    // The toolkit's own options are single-dash words ("-reverse", "-style"):
+    // read as bundled letters, "-reverse" would hold -v and ask for the version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
     const bool understood = parser.parse(arguments);

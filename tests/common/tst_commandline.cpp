@@ -56,6 +56,11 @@ private slots:
                                    << "pitchgrid (Tentwise) 1.0\n";
         QTest::newRow("help before the version")
             << true << QStringList{"-v", "-h"} << R::Help << none << "Usage:";
+        QTest::newRow("the toolkit's -reverse asks for nothing")
+            << true << QStringList{"-reverse"} << R::Mistake << none << "Unknown option 'reverse'";
+        QTest::newRow("the toolkit's -style asks for nothing")
+            << false << QStringList{"-style", "fusion"} << R::Mistake << none
+            << "Unknown option 'style'";
         QTest::newRow("help names the file") << true << QStringList{"-h"} << R::Help << none
                                              << "A campsite (.gnd) to open at start.";
 
