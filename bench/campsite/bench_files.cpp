@@ -118,48 +118,52 @@ const QString& largeFile()
     return fileName;
 }
 
-// The hostile campsite of 10 MB saved to a file of its own, once.
+// The hostile campsites: 10 MB of pictures, 100 MB of tiny labels, 100 MB of
+// bare labels, each with the option that writes it for the real window's
+// measure (bench/campsite/openwindow.sh).
+struct HostileFile {
+    const char* writeOption;
+    const char* fileName;
+    QByteArray (*make)(qsizetype fileBytes);
+    qsizetype fileBytes;
+
+    bool writeTo(const QString& name) const
+    {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(make(fileBytes)) > 0;
+    }
+    // Saved to a file of its own, once per process.
+    QString saved() const
+    {
+        static QTemporaryDir folder;
+        const QString name = folder.filePath(QLatin1String(fileName));
+        if (!writeTo(name))
+            qFatal("cannot write %s", qPrintable(name));
+        return name;
+    }
+};
+const HostileFile kManyPictures{"--write-many-pictures", "many-pictures.gnd",
+                                HostileCampsites::manyPictures, 10 * 1024 * 1024};
+const HostileFile kTinyLabels{"--write-tiny-labels", "tiny-labels.gnd",
+                              HostileCampsites::tinyLabels, 100 * 1024 * 1024};
+const HostileFile kBareLabels{"--write-bare-labels", "bare-labels.gnd",
+                              HostileCampsites::bareLabels, 100 * 1024 * 1024};
+
 const QString& manyPicturesFile()
 {
-    static QTemporaryDir folder;
-    static const QString fileName = [] {
-        const QString name = folder.filePath("many-pictures.gnd");
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) < 0)
-            qFatal("cannot write %s", qPrintable(name));
-        return name;
-    }();
+    static const QString fileName = kManyPictures.saved();
     return fileName;
 }
 
-// The hostile campsite of 100 MB made of tiny labels, saved once.
 const QString& tinyLabelsFile()
 {
-    static QTemporaryDir folder;
-    static const QString fileName = [] {
-        const QString name = folder.filePath("tiny-labels.gnd");
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(HostileCampsites::tinyLabels(100 * 1024 * 1024)) < 0)
-            qFatal("cannot write %s", qPrintable(name));
-        return name;
-    }();
+    static const QString fileName = kTinyLabels.saved();
     return fileName;
 }
 
-// The hostile campsite of 100 MB made of bare labels, saved once.
 const QString& bareLabelsFile()
 {
-    static QTemporaryDir folder;
-    static const QString fileName = [] {
-        const QString name = folder.filePath("bare-labels.gnd");
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(HostileCampsites::bareLabels(100 * 1024 * 1024)) < 0)
-            qFatal("cannot write %s", qPrintable(name));
-        return name;
-    }();
+    static const QString fileName = kBareLabels.saved();
     return fileName;
 }
 
@@ -329,26 +333,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The files for measuring the real window (bench/campsite/openwindow.sh).
-    if (argc == 3 && std::string(argv[1]) == "--write-many-pictures") {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        return file.open(QIODevice::WriteOnly) &&
-                       file.write(HostileCampsites::manyPictures(10 * 1024 * 1024)) > 0
-                   ? 0
-                   : 1;
-    }
-    if (argc == 3 && std::string(argv[1]) == "--write-tiny-labels") {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        return file.open(QIODevice::WriteOnly) &&
-                       file.write(HostileCampsites::tinyLabels(100 * 1024 * 1024)) > 0
-                   ? 0
-                   : 1;
-    }
-    if (argc == 3 && std::string(argv[1]) == "--write-bare-labels") {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        return file.open(QIODevice::WriteOnly) &&
-                       file.write(HostileCampsites::bareLabels(100 * 1024 * 1024)) > 0
-                   ? 0
-                   : 1;
+    for (const HostileFile* hostile : {&kManyPictures, &kTinyLabels, &kBareLabels}) {
+        if (argc == 3 && std::string(argv[1]) == hostile->writeOption)
+            return hostile->writeTo(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--write-tents") {
         const QList<CampsiteObject> objects = BenchCampsite::objects();
