@@ -45,23 +45,6 @@ bool NameRegistry::Caseless::equal(QStringView a, QStringView b)
     return a.toString().toLower() == b.toString().toLower();
 }
 
-bool NameRegistry::split(const QString& name, qsizetype* wordLength, int* number)
-{
-    qsizetype digits = name.size();
-    while (digits > 0 && name[digits - 1].isDigit() && name[digits - 1].unicode() < 128)
-        --digits;
-    // "Image01" is not "Image" followed by 1, and a number needs a digit.
-    if (digits == name.size() || name[digits] == QLatin1Char('0'))
-        return false;
-    bool ok = false;
-    const int value = QStringView(name).mid(digits).toInt(&ok);
-    if (!ok)
-        return false;
-    *wordLength = digits;
-    *number = value;
-    return true;
-}
-
 int NameRegistry::findWord(QStringView word) const
 {
     const auto [from, to] = m_wordsByHash.equal_range(Caseless::hash(word, 0));
@@ -140,11 +123,10 @@ int NameRegistry::firstFreeNumber(QStringView text, const QString& source) const
 
 bool NameRegistry::contains(const QString& name) const
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number))
+    const std::optional<ObjectName::NumberedForm> form = ObjectName::numberedForm(name);
+    if (!form)
         return m_others.contains({name});
-    return containsNumbered(QStringView(name).first(length), number);
+    return containsNumbered(QStringView(name).first(form->wordLength), form->number);
 }
 
 bool NameRegistry::contains(const ObjectName& name) const
@@ -156,13 +138,12 @@ bool NameRegistry::contains(const ObjectName& name) const
 
 void NameRegistry::add(const QString& name)
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number)) {
+    const std::optional<ObjectName::NumberedForm> form = ObjectName::numberedForm(name);
+    if (!form) {
         m_others.insert({name});
         return;
     }
-    addNumbered(QStringView(name).first(length), name, number);
+    addNumbered(QStringView(name).first(form->wordLength), name, form->number);
 }
 
 void NameRegistry::add(const ObjectName& name)
@@ -175,13 +156,12 @@ void NameRegistry::add(const ObjectName& name)
 
 void NameRegistry::remove(const QString& name)
 {
-    qsizetype length = 0;
-    int number = 0;
-    if (!split(name, &length, &number)) {
+    const std::optional<ObjectName::NumberedForm> form = ObjectName::numberedForm(name);
+    if (!form) {
         m_others.remove({name});
         return;
     }
-    removeNumbered(QStringView(name).first(length), number);
+    removeNumbered(QStringView(name).first(form->wordLength), form->number);
 }
 
 void NameRegistry::remove(const ObjectName& name)

@@ -63,9 +63,6 @@ private:
         QStringView text() const { return QStringView(source).first(length); }
     };
 
-    /// The length of the word of \a name and its number, when \a name is a
-    /// word followed by a number from 1 without leading zeros.
-    static bool split(const QString& name, qsizetype* wordLength, int* number);
     /// The index of \a word, or -1.
     int findWord(QStringView word) const;
     /// The index of \a word, filed if it was not; \a source begins with it.

@@ -1,7 +1,5 @@
 #include "campsite/core/objectname.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -19,13 +17,33 @@ char16_t unitAt(QByteArrayView text, qsizetype i)
     return uchar(text[i]);
 }
 
+// The number \a text ends in, from 1 without leading zeros and within an
+// int, and where it begins.
+template <typename Text> std::optional<ObjectName::NumberedForm> trailingNumber(Text text)
+{
+    constexpr qsizetype kMostDigits = 10;
+    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    qsizetype digits = text.size();
+    while (digits > 0 && isDigit(unitAt(text, digits - 1)))
+        --digits;
+    // "Image01" is not "Image" followed by 1, and a number needs a digit.
+    if (digits == text.size() || unitAt(text, digits) == u'0' || text.size() - digits > kMostDigits)
+        return std::nullopt;
+    qint64 number = 0;
+    for (qsizetype i = digits; i < text.size(); ++i)
+        number = number * 10 + (unitAt(text, i) - u'0');
+    if (number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return ObjectName::NumberedForm{digits, int(number)};
+}
+
 // The word and number of \a text when it is "Image" or "Label" followed by a
-// number from 1 without leading zeros that fits an int: the names that
-// NameRegistry files as word and number too.
+// number: the names kept as word and number.
 template <typename Text> std::optional<std::pair<ObjectName::Word, int>> splitNumbered(Text text)
 {
-    constexpr qsizetype kWordLength = 5, kMostDigits = 10;
-    if (text.size() <= kWordLength || text.size() > kWordLength + kMostDigits)
+    constexpr qsizetype kWordLength = 5;
+    const std::optional<ObjectName::NumberedForm> form = trailingNumber(text);
+    if (!form || form->wordLength != kWordLength)
         return std::nullopt;
     const auto startsWith = [&](const char* word) {
         for (qsizetype i = 0; i < kWordLength; ++i)
@@ -33,25 +51,11 @@ template <typename Text> std::optional<std::pair<ObjectName::Word, int>> splitNu
                 return false;
         return true;
     };
-    ObjectName::Word word;
     if (startsWith("Image"))
-        word = ObjectName::Word::Image;
-    else if (startsWith("Label"))
-        word = ObjectName::Word::Label;
-    else
-        return std::nullopt;
-    if (unitAt(text, kWordLength) == u'0')
-        return std::nullopt;
-    qint64 number = 0;
-    for (qsizetype i = kWordLength; i < text.size(); ++i) {
-        const char16_t unit = unitAt(text, i);
-        if (unit < u'0' || unit > u'9')
-            return std::nullopt;
-        number = number * 10 + (unit - u'0');
-    }
-    if (number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return std::pair{word, int(number)};
+        return std::pair{ObjectName::Word::Image, form->number};
+    if (startsWith("Label"))
+        return std::pair{ObjectName::Word::Label, form->number};
+    return std::nullopt;
 }
 
 } // namespace
@@ -73,6 +77,11 @@ ObjectName::ObjectName(const QString& name)
 ObjectName::ObjectName(Word word, int number)
     : m_value(quintptr(quint32(number)) << 32 | quintptr(word) << 1 | kNumberedBit)
 {
+}
+
+std::optional<ObjectName::NumberedForm> ObjectName::numberedForm(QStringView name)
+{
+    return trailingNumber(name);
 }
 
 std::optional<ObjectName> ObjectName::numberedFromAscii(QByteArrayView text)
@@ -126,15 +135,7 @@ QString ObjectName::toString() const
 {
     if (!isNumbered())
         return spelled();
-    // Made to its size: names are asked for one by one, as they are shown or written.
-    const QString& text = wordText(word());
-    char digits[16];
-    const int count = std::snprintf(digits, sizeof digits, "%d", number());
-    QString name(text.size() + count, Qt::Uninitialized);
-    QChar* out = std::copy(text.begin(), text.end(), name.begin());
-    for (int i = 0; i < count; ++i)
-        out[i] = QLatin1Char(digits[i]);
-    return name;
+    return wordText(word()) + QString::number(number());
 }
 
 qsizetype ObjectName::size() const

@@ -24,6 +24,14 @@ public:
     explicit ObjectName(const QString& name);
     /// \a word followed by \a number (from 1).
     ObjectName(Word word, int number);
+    /// Where a name's number begins and its value, when the name is a word
+    /// followed by a number from 1 without leading zeros that fits an int
+    /// ("Tent12": 4 and 12): the form the naming rule gives and counts on.
+    struct NumberedForm {
+        qsizetype wordLength = 0;
+        int number = 0;
+    };
+    static std::optional<NumberedForm> numberedForm(QStringView name);
     /// The name of ASCII \a text, when it is of the naming rule's form.
     static std::optional<ObjectName> numberedFromAscii(QByteArrayView text);
 
