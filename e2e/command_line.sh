@@ -23,6 +23,13 @@ status=0
 [ "$status" = 1 ] || fail "pitchgrid --bogus ended with status $status"
 grep -q "Unknown option 'bogus'" "$WORK/mistake.txt" || fail "pitchgrid said: $(cat "$WORK/mistake.txt")"
 
+# The toolkit's own options are left to it: "-reverse" starts the wizard laid
+# out right to left, and never reads as -v for the version.
+start_program dutyroll -reverse
+window=$(wait_window Patrolia)
+kill "$PROGRAM_PID"
+wait_closed "$window"
+
 # The same campsite opened under a plain name and, after "--", under a name with a
 # leading dash shows the same layout area; an empty campsite shows another. The
 # dashed name is one of the toolkit's options (right-to-left layout), which the
@@ -44,4 +51,4 @@ layout_of "$WORK/empty.png"
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
 [ "$(differing "$WORK/plain.png" "$WORK/dashed.png")" = 0 ] || fail "'pitchgrid -- -reverse' shows another layout"
 [ "$(differing "$WORK/plain.png" "$WORK/empty.png")" != 0 ] || fail "'pitchgrid camp.gnd' shows an empty campsite"
-echo "command_line: 5 passed, 0 failed"
+echo "command_line: 6 passed, 0 failed"
