@@ -139,7 +139,8 @@ QStringList pagesAsText(const QString& chosen, int count, const QString& extensi
     QStringList pages;
     for (int n = 1; n <= count; ++n) {
         QFile file(pageFileName(chosen, n, extension));
-        pages.append(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        pages.append(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                    : QString());
     }
     return pages;
 }
@@ -536,7 +537,8 @@ private slots:
         } catch (const Failure& failure) {
             message = failure.message();
         }
-        QCOMPARE(message, QStringLiteral("Cannot save page 2 as \"%1\". Is a directory").arg(second));
+        QCOMPARE(message,
+                 QStringLiteral("Cannot save page 2 as \"%1\". Is a directory").arg(second));
         QCOMPARE(pagesAsText(chosen, 3, extension), old);
         QVERIFY(QFileInfo(second).isDir());
         QCOMPARE(temporaries(dir.path()), QStringList());
@@ -578,8 +580,8 @@ private slots:
         QTemporaryDir dir;
         const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
         const QStringList old = writeOldPages(chosen, 3, QStringLiteral(".JPG"));
-        const QString running = dir.filePath(
-            QStringLiteral(".camp1.JPG.patrolia-%1-0badf00d.part").arg(::getpid()));
+        const QString running =
+            dir.filePath(QStringLiteral(".camp1.JPG.patrolia-%1-0badf00d.part").arg(::getpid()));
         const QString foreign = dir.filePath(QStringLiteral(".camp2.JPG.part"));
         for (const QString& path : {running, foreign}) {
             QFile file(path);

@@ -88,7 +88,6 @@ bool takeFileRights(bool take)
     return ::syscall(SYS_capset, &header, data) == 0;
 }
 
-
 /// The names the wizard's four lists show.
 QList<QStringList> shownLists()
 {
@@ -396,8 +395,9 @@ private slots:
         // Said once, at the start, and the file kept whole beside its name.
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Patrolia"));
-        QCOMPARE(dialogs.messages[0].text,
-                 QStringLiteral("%1 can not be read. It is kept as %2.").arg(storePath(), backupPath()));
+        QCOMPARE(
+            dialogs.messages[0].text,
+            QStringLiteral("%1 can not be read. It is kept as %2.").arg(storePath(), backupPath()));
         QVERIFY(!QFile::exists(storePath()));
         QCOMPARE(QFileInfo(backupPath()).size(), bytes);
         if (size == 0)
