@@ -1,8 +1,9 @@
 #include "common/core/commandline.h"
 #include "roster/Unit2.h"
-#include "roster/Unit3.h"
+#include "roster/core/rostersettings.h"
 #include "roster/platformfonts.h"
 #include "roster/rosterpictures.h"
+#include "roster/rosterwindows.h"
 #include "roster/sessionbusconnector.h"
 
 #include <QApplication>
@@ -29,14 +30,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
 
-    // Form3 turns Form1's notebook when the welcome page is switched off, so Form1 comes first.
-    // Only the page the wizard opens on is built before its first frame.
-    Form1 = new TForm1(nullptr, TForm1::PageBuilding::AfterFirstFrame);
-    Form3 = new TForm3;
+    // Both windows work on one settings model. Only the page the wizard opens on
+    // is built before its first frame.
+    RosterSettings settings;
+    createRosterWindows(settings, TForm1::PageBuilding::AfterFirstFrame);
     Form1->show();
     const int result = application.exec();
     fonts.wait(); // its thread uses Qt's fonts: done before the application goes
-    delete Form3;
-    delete Form1;
+    destroyRosterWindows(settings);
     return result;
 }

@@ -3,11 +3,11 @@
 #include "common/dialogs.h"
 #include "common/errorreport.h"
 #include "fernwick/fernwick.h"
-#include "roster/Unit3.h"
 #include "roster/core/randomsource.h"
 #include "roster/core/rostercomposition.h"
 #include "roster/core/rosterdocument.h"
 #include "roster/core/rosterinputs.h"
+#include "roster/core/rostersettings.h"
 #include "roster/core/rtfwriter.h"
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
@@ -154,9 +154,10 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent, PageBuilding building)
+TForm1::TForm1(QWidget* parent, PageBuilding building, RosterSettings* settings)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_settings(settings)
 {
     installPlatformFonts();
     setObjectName(QStringLiteral("Form1"));
@@ -195,9 +196,49 @@ TForm1::TForm1(QWidget* parent, PageBuilding building)
     PreviewPrinter1 = new TPreviewPrinter(this);
 
     setTabOrders();
+
+    if (m_settings) {
+        if (!m_settings->showWelcome())
+            Notebook1->setPageIndex(1);
+        // The remembered lists are on view from the start.
+        if (m_settings->rememberPatrol())
+            ensurePage(kListsPage);
+    }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The lists go with the window: that is no change to hand on.
+    if (m_pageBuilt[kListsPage])
+        for (NameListBox* list : {ListBox1, ListBox2, ListBox3, ListBox4})
+            list->model()->disconnect(this);
+}
+
+void TForm1::followLists()
+{
+    if (!m_settings)
+        return;
+    const RosterSettings::Lists& kept = m_settings->lists();
+    NameListBox* const lists[] = {ListBox1, ListBox2, ListBox3, ListBox4};
+    for (size_t i = 0; i < kept.size(); ++i)
+        for (const QString& name : kept[i])
+            lists[i]->append(name);
+    for (const NameListBox* list : lists) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TForm1::listsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &TForm1::listsChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, &TForm1::listsChanged);
+    }
+}
+
+void TForm1::listsChanged()
+{
+    if (m_listsHeld)
+        return;
+    const RosterSettings::Lists lists = {ListBox1->entries(), ListBox2->entries(),
+                                         ListBox3->entries(), ListBox4->entries()};
+    runHandler([&] { m_settings->setLists(lists); });
+}
 
 void TForm1::ensurePage(int index)
 {
@@ -383,6 +424,7 @@ void TForm1::buildPage2(QWidget* page)
     connect(SpeedButton11, &QToolButton::clicked, this, guarded([this] { SpeedButton11Click(); }));
     givePageKey(SpeedButton15, kBackKey);
     givePageKey(SpeedButton11, kContinueKey);
+    followLists();
 }
 
 void TForm1::buildPage3(QWidget* page)
@@ -556,7 +598,8 @@ void TForm1::SpeedButton12Click(QObject*)
     ensureAllPages(); // the composition reads the controls of every page
     WizardInputs inputs(*this);
     RosterDocument document(JvxRichEdit1->document());
-    RosterComposition(processRandom(), Form3 ? Form3->duties() : RosterComposition::Duties::Random)
+    RosterComposition(processRandom(),
+                      m_settings ? m_settings->duties() : RosterComposition::Duties::Random)
         .compose(inputs, document);
 }
 
@@ -665,8 +708,10 @@ void TForm1::Button1Click()
 {
     ensureAllPages(); // every page's controls are reset
     RosterDocument(JvxRichEdit1->document()).clear();
+    m_listsHeld = true;
     for (NameListBox* list : {ListBox1, ListBox2, ListBox3, ListBox4})
         list->clear();
+    m_listsHeld = false;
     for (int day = 0; day < RosterComposition::kDays; ++day)
         dayBox(day)->setChecked(false);
     for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
@@ -674,11 +719,11 @@ void TForm1::Button1Click()
     Notebook1->setPageIndex(0);
     Memo1->clear();
     Memo2->clear();
-    if (Form3)
-        Form3->storePatrol(); // a remembered patrol is emptied with the lists
+    if (m_settings)
+        listsChanged(); // a remembered patrol is emptied with the lists
 }
 
 void TForm1::Button2Click()
 {
-    Form3->exec();
+    emit preferencesRequested();
 }

@@ -4,6 +4,7 @@
 
 class Notebook;
 class NameListBox;
+class RosterSettings;
 class SuggestionCombo;
 class QCheckBox;
 class QFrame;
@@ -25,6 +26,11 @@ class TSaveDialog;
 /// the other pages just after that frame, so that the window comes up sooner; a
 /// control's pointer below stays null until its page is built. A page is built
 /// at the latest when it is turned to (or by ensurePage()).
+///
+/// With the program's settings model, the wizard opens on the page the welcome
+/// preference says, shows the remembered lists, hands each change of its lists
+/// to the model and composes with the model's duties; it asks for the
+/// Preferences dialog by preferencesRequested(). Without one, it keeps nothing.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +38,8 @@ public:
         AllAtOnce,      ///< every page in the constructor
         AfterFirstFrame ///< the first page shown before the window's first frame, the rest after it
     };
-    explicit TForm1(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
+    explicit TForm1(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce,
+                    RosterSettings* settings = nullptr);
     ~TForm1() override;
 
     /// The window's font, which its controls inherit.
@@ -153,11 +160,19 @@ public:
     void Button1Click();
     void Button2Click();
 
+signals:
+    /// "Preferences..." was clicked.
+    void preferencesRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Shows the remembered lists in the lists just built, then follows their changes.
+    void followLists();
+    void listsChanged();
+
     void buildPage0(QWidget* page);
     void buildPage1(QWidget* page);
     void buildPage2(QWidget* page);
@@ -172,6 +187,8 @@ private:
     bool m_centred = false;
     bool m_pageBuilt[kPageCount] = {};
     bool m_restQueued = false;
+    RosterSettings* m_settings = nullptr;
+    bool m_listsHeld = false; ///< several lists change as one: told once, after
 };
 
 extern TForm1* Form1;

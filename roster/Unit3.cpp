@@ -1,14 +1,11 @@
 #include "roster/Unit3.h"
 
 #include "common/errorreport.h"
-#include "roster/Unit2.h"
+#include "roster/core/rostersettings.h"
 #include "roster/formstorage.h"
-#include "roster/namelistbox.h"
-#include "roster/notebook.h"
 #include "roster/platformfonts.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -21,10 +18,10 @@ constexpr int kOptionPitch = 20;
 constexpr int kLayoutHeight = 77;
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
+TForm3::TForm3(RosterSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_patrolStore(PatrolStore::besideSettings(SettingsFile().path()))
+      m_settings(settings)
 {
     installPlatformFonts();
     setObjectName(QStringLiteral("Form3"));
@@ -51,59 +48,33 @@ TForm3::TForm3(QWidget* parent)
     JvCheckBox3->setToolTip(QStringLiteral("Keep the patrol and meals for next time..."));
 
     JvFormStorage1 = new FormStorage(this, JvCheckBox1);
+
+    // The boxes show the model and change it; the model stores what changes.
+    showSettings();
+    connect(&m_settings, &RosterSettings::changed, this, &TForm3::showSettings);
+    connect(JvCheckBox1, &QCheckBox::toggled, &m_settings, &RosterSettings::setShowWelcome);
+    connect(JvCheckBox2, &QCheckBox::toggled, this,
+            [this](bool on) { runHandler([&] { m_settings.setFairDuties(on); }); });
+    connect(JvCheckBox3, &QCheckBox::toggled, this,
+            [this](bool on) { runHandler([&] { m_settings.setRememberPatrol(on); }); });
     runHandler([this] { FormCreate(); });
 }
 
 TForm3::~TForm3()
 {
     runHandler([this] { JvFormStorage1->formDestroying(); });
-    // The lists as they stand at the end are the ones shown at the next start.
-    runHandler([this] { storePatrol(); });
 }
 
 void TForm3::FormCreate()
 {
     JvFormStorage1->restore();
-    if (!JvCheckBox1->isChecked())
-        Form1->Notebook1->setPageIndex(1);
-
-    const PatrolStore::Contents kept = m_patrolStore.load();
-    JvCheckBox2->setChecked(kept.fairDuties);
-    JvCheckBox3->setChecked(kept.rememberPatrol);
-    if (kept.rememberPatrol) {
-        Form1->ensurePage(TForm1::kListsPage);
-        for (const QString& name : kept.patrol)
-            Form1->ListBox1->append(name);
-        for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
-            for (const QString& name : kept.candidates[size_t(meal)])
-                Form1->candidateList(meal)->append(name);
-    }
 }
 
-RosterComposition::Duties TForm3::duties() const
+void TForm3::showSettings()
 {
-    return JvCheckBox2->isChecked() ? RosterComposition::Duties::Fair
-                                    : RosterComposition::Duties::Random;
-}
-
-void TForm3::storePatrol()
-{
-    PatrolStore::Contents kept;
-    kept.fairDuties = JvCheckBox2->isChecked();
-    kept.rememberPatrol = JvCheckBox3->isChecked();
-    if (kept.rememberPatrol && Form1) {
-        Form1->ensurePage(TForm1::kListsPage);
-        kept.patrol = Form1->ListBox1->entries();
-        for (int meal = 0; meal < RosterComposition::kMeals; ++meal)
-            kept.candidates[size_t(meal)] = Form1->candidateList(meal)->entries();
-    }
-    m_patrolStore.save(kept);
-}
-
-void TForm3::closeEvent(QCloseEvent* event)
-{
-    runHandler([this] { storePatrol(); });
-    QDialog::closeEvent(event);
+    JvCheckBox1->setChecked(m_settings.showWelcome());
+    JvCheckBox2->setChecked(m_settings.fairDuties());
+    JvCheckBox3->setChecked(m_settings.rememberPatrol());
 }
 
 void TForm3::JvButton1Click()

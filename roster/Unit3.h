@@ -1,23 +1,21 @@
 #pragma once
 
-#include "roster/core/patrolstore.h"
-#include "roster/core/rostercomposition.h"
-
 #include <QDialog>
 
 class FormStorage;
+class RosterSettings;
 class QCheckBox;
 class QPushButton;
 
-/// The Preferences dialog: "Show Welcome Screen", kept in roster.ini, and the
-/// options "Fair Duties" and "Remember the Patrol", kept with the remembered
-/// lists in a file of their own beside it (PatrolStore). Created hidden at
-/// start, after the wizard; every way of closing it saves, and so does the
-/// end of the program.
+/// The Preferences dialog: "Show Welcome Screen", kept in roster.ini by its
+/// form storage (every way of closing the dialog saves, and so does its end),
+/// and the options "Fair Duties" and "Remember the Patrol", which the settings
+/// model stores as they change. Its boxes show the model and change it; the
+/// dialog knows no other window. Created hidden at start.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TForm3(RosterSettings& settings, QWidget* parent = nullptr);
     ~TForm3() override;
 
     QCheckBox* JvCheckBox1;
@@ -29,20 +27,13 @@ public:
     void FormCreate();
     void JvButton1Click();
 
-    /// How the composition draws duties, as "Fair Duties" says.
-    RosterComposition::Duties duties() const;
-    /// Writes both options and, while "Remember the Patrol" is on, the wizard's
-    /// patrol and meal lists as they stand (else none). Throws Failure.
-    void storePatrol();
-
-    const PatrolStore& patrolStore() const { return m_patrolStore; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    PatrolStore m_patrolStore;
+    void showSettings();
+
+    RosterSettings& m_settings;
 };
 
 extern TForm3* Form3;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <cstdio>
+
 namespace {
 
 // The file: a magic line, then in a data stream the format number, the
@@ -33,19 +35,23 @@ PatrolStore PatrolStore::besideSettings(const QString& settingsPath)
 
 PatrolStore::PatrolStore(QString path) : m_path(std::move(path)) {}
 
-PatrolStore::Contents PatrolStore::load() const
+PatrolStore::Reading PatrolStore::read() const
 {
-    // Anything but a regular file (a pipe, a device) is not opened at all.
+    Reading reading;
     const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return reading;
+    // Anything but a regular file (a pipe, a device) is not opened at all.
+    reading.state = info.isFile() ? State::Damaged : State::NotAFile;
     if (!info.isFile() || info.size() > kMaxFileSize)
-        return {};
+        return reading;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return reading;
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     const qsizetype magicSize = qsizetype(sizeof kMagic - 1);
     if (bytes.size() > kMaxFileSize || !bytes.startsWith(kMagic))
-        return {};
+        return reading;
 
     QDataStream outer(bytes.sliced(magicSize));
     outer.setVersion(kStreamVersion);
@@ -54,7 +60,7 @@ PatrolStore::Contents PatrolStore::load() const
     outer >> format >> payload >> hash;
     if (outer.status() != QDataStream::Ok || !outer.atEnd() || format != kFormat ||
         hash != hashOf(payload))
-        return {};
+        return reading;
 
     Contents contents;
     QDataStream inner(payload);
@@ -63,8 +69,17 @@ PatrolStore::Contents PatrolStore::load() const
     for (QStringList& list : contents.candidates)
         inner >> list;
     if (inner.status() != QDataStream::Ok || !inner.atEnd())
-        return {};
-    return contents;
+        return reading;
+    reading.state = State::Read;
+    reading.contents = std::move(contents);
+    return reading;
+}
+
+bool PatrolStore::moveAside() const
+{
+    // rename() replaces an earlier copy in one step; QFile::rename would refuse it.
+    return std::rename(QFile::encodeName(m_path).constData(),
+                       QFile::encodeName(backupPath()).constData()) == 0;
 }
 
 void PatrolStore::save(const Contents& contents) const

@@ -10,7 +10,8 @@
 /// latter is on, the patrol and the three meal lists. Names are kept exactly as
 /// entered, whatever their characters. The file is replaced atomically; a
 /// missing, foreign or damaged file reads as the defaults (options off, lists
-/// empty), never as a failure.
+/// empty), never as a failure. A damaged one is never replaced by a save: the
+/// settings model moves it aside first (moveAside()).
 class PatrolStore {
 public:
     static constexpr const char* kFileName = "roster-patrol.dat";
@@ -29,8 +30,26 @@ public:
 
     const QString& path() const { return m_path; }
 
+    enum class State {
+        Missing,  ///< nothing under the name
+        Read,     ///< read whole
+        Damaged,  ///< a file that cannot be read, or whose bytes are no store of ours
+        NotAFile, ///< a folder, pipe or device: never opened, never moved
+    };
+    struct Reading {
+        State state = State::Missing;
+        Contents contents; ///< the defaults unless state is Read
+    };
+
+    /// Reads the file and says how that went.
+    Reading read() const;
     /// What the file holds; the defaults when it is missing or damaged.
-    Contents load() const;
+    Contents load() const { return read().contents; }
+    /// Moves a file that could not be read to backupPath(), replacing an earlier
+    /// copy there. Returns false when it cannot be moved.
+    bool moveAside() const;
+    /// Where a file that could not be read is kept: "roster-patrol.dat.bak" beside it.
+    QString backupPath() const { return m_path + QStringLiteral(".bak"); }
     /// Replaces the file. Throws Failure("Unable to write to roster-patrol.dat").
     void save(const Contents& contents) const;
 

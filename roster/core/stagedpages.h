@@ -2,16 +2,23 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 /// The files of one multi-page export, written as a whole or not at all. Every
-/// page first goes to a temporary file beside its final name; commit() renames
-/// them into place in page order once all are written. Until then, and when the
-/// set goes away uncommitted, what stood under the final names stays as it was
-/// and the temporaries are removed.
+/// page first goes to a temporary file beside its final name; commit() puts
+/// them into place only when all are written. Until then, and when the set goes
+/// away uncommitted, what stood under the final names stays as it was and the
+/// temporaries are removed.
+///
+/// A temporary carries the program's mark and its process number in its name
+/// (".camp1.JPG.patrolia-<pid>-<random>.part"); a run that was killed leaves
+/// them behind, and the next set made in the same folder removes those older
+/// than its own run whose process is gone.
 class StagedPages {
 public:
-    /// Creates one empty temporary file for each of \a count pages named
+    /// Removes what a killed run left in the folder of \a chosen, then creates
+    /// one empty temporary file for each of \a count pages named
     /// pageFileName(\a chosen, n, \a extension). Throws Failure
     /// "Cannot create file "<page's full path>". <reason>" for the first page
     /// whose folder does not take a new file.
@@ -26,18 +33,29 @@ public:
     /// The page's final name.
     const QString& finalPath(int index) const { return m_pages[size_t(index)].final; }
 
-    /// Renames every page into place, first to last. Throws Failure naming the
-    /// page whose rename failed.
+    /// Puts every page into place. First every final name is checked (one taken
+    /// by a folder or anything else that is no file fails the page, and nothing
+    /// is renamed); then each page takes its place in one step, exchanged with
+    /// the old page, which stays under the temporary name until all are in
+    /// place. Should a step fail midway, the pages already put in place are put
+    /// back, so the old set stands as before. Only a kill between the first and
+    /// the last step (a few microseconds a page, nothing written meanwhile)
+    /// leaves old and new pages together. Throws Failure naming the page.
     void commit();
 
     /// The failure "Cannot save page <n> as "<full path>". <reason>".
     [[noreturn]] void failPage(int index, const QString& reason) const;
+
+    /// For tests: called with each page's index just before it is put in place.
+    static std::function<void(int)>& beforePlacing();
 
 private:
     struct Page {
         QString final;
         QString temporary;
     };
+    enum class Placed { Exchanged, Created, Replaced };
+    void putBack(const std::vector<Placed>& placed);
+
     std::vector<Page> m_pages;
-    bool m_committed = false;
 };

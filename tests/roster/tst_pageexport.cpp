@@ -5,9 +5,13 @@
 #include "roster/core/pagelayout.h"
 #include "roster/core/rosterdocument.h"
 
+#include "roster/core/stagedpages.h"
+
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -16,6 +20,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +117,67 @@ QList<int> quantizationEntries(const QByteArray& jpeg)
         at += 2 + length;
     }
     return entries;
+}
+
+/// Writes "old page <n>" under the names of pages 1 to \a count.
+QStringList writeOldPages(const QString& chosen, int count, const QString& extension)
+{
+    QStringList old;
+    for (int n = 1; n <= count; ++n) {
+        QFile file(pageFileName(chosen, n, extension));
+        if (file.open(QIODevice::WriteOnly)) {
+            old.append(QStringLiteral("old page %1").arg(n));
+            file.write(old.last().toUtf8());
+        }
+    }
+    return old;
+}
+
+/// What stands under the names of pages 1 to \a count ("" for a name that is no file).
+QStringList pagesAsText(const QString& chosen, int count, const QString& extension)
+{
+    QStringList pages;
+    for (int n = 1; n <= count; ++n) {
+        QFile file(pageFileName(chosen, n, extension));
+        pages.append(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                    : QString());
+    }
+    return pages;
+}
+
+/// The temporaries of page sets in \a folder.
+QStringList temporaries(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+}
+
+/// The export of a child process (main() below): three pages as JPEG under
+/// \a chosen, killed by itself just before page \a killBefore is put in place
+/// (-1: not at all).
+int exportInChild(const QString& chosen, int killBefore)
+{
+    StagedPages::beforePlacing() = [killBefore](int page) {
+        if (page == killBefore)
+            ::raise(SIGKILL);
+    };
+    try {
+        PageExport::saveAllJpeg(threePages(), chosen);
+    } catch (const Failure& failure) {
+        qWarning("%s", qPrintable(failure.message()));
+        return 1;
+    }
+    return 0;
+}
+
+int runExportChild(const QString& chosen, int killBefore)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--export"), chosen, QString::number(killBefore)});
+    if (!child.waitForFinished(120000))
+        return -2;
+    return child.exitStatus() == QProcess::CrashExit ? -1 : child.exitCode();
 }
 
 } // namespace
@@ -444,6 +510,98 @@ private slots:
         }
     }
 
+    void aPageNameTakenByAFolderLeavesEveryOldPage_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("jpeg") << ".JPG";
+        QTest::newRow("emf") << ".EMF";
+    }
+    void aPageNameTakenByAFolderLeavesEveryOldPage()
+    {
+        // Pages 1 and 3 of an earlier set are files, page 2's name is a folder:
+        // the failure names page 2 and nothing of the new set is put in place.
+        QFETCH(QString, extension);
+        const PageLayout::Pages pages = threePages();
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
+        QStringList old = writeOldPages(chosen, 3, extension);
+        const QString second = pageFileName(chosen, 2, extension);
+        QVERIFY(QFile::remove(second) && QDir().mkdir(second));
+        old[1].clear();
+        QString message;
+        try {
+            if (extension == QStringLiteral(".JPG"))
+                PageExport::saveAllJpeg(pages, chosen);
+            else
+                PageExport::saveAllEmf(pages, chosen);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        QCOMPARE(message,
+                 QStringLiteral("Cannot save page 2 as \"%1\". Is a directory").arg(second));
+        QCOMPARE(pagesAsText(chosen, 3, extension), old);
+        QVERIFY(QFileInfo(second).isDir());
+        QCOMPARE(temporaries(dir.path()), QStringList());
+    }
+
+    void aPageThatCannotTakeItsPlacePutsBackThoseBefore()
+    {
+        // The third page's temporary goes missing just before it is put in
+        // place: the two pages already in place give way to the old ones again.
+        const PageLayout::Pages pages = threePages();
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
+        const QStringList old = writeOldPages(chosen, 3, QStringLiteral(".JPG"));
+        StagedPages::beforePlacing() = [&](int page) {
+            if (page == 2)
+                for (const QString& name : temporaries(dir.path()))
+                    if (name.startsWith(QStringLiteral(".camp3.JPG.")))
+                        QFile::remove(dir.filePath(name));
+        };
+        QString message;
+        try {
+            PageExport::saveAllJpeg(pages, chosen);
+        } catch (const Failure& failure) {
+            message = failure.message();
+        }
+        StagedPages::beforePlacing() = nullptr;
+        QCOMPARE(message, QStringLiteral("Cannot save page 3 as \"%1\". No such file or directory")
+                              .arg(pageFileName(chosen, 3, QStringLiteral(".JPG"))));
+        QCOMPARE(pagesAsText(chosen, 3, QStringLiteral(".JPG")), old);
+        QCOMPARE(temporaries(dir.path()), QStringList());
+    }
+
+    void aKilledExportLeavesTheOldSetAndTheNextRemovesItsTemporaries()
+    {
+        // A real process is killed when every page is written, just before the
+        // first is put in place; a later run saves the whole new set and removes
+        // what the killed one left, but not the work of a running program nor
+        // another program's files.
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("camp.jpg"));
+        const QStringList old = writeOldPages(chosen, 3, QStringLiteral(".JPG"));
+        const QString running =
+            dir.filePath(QStringLiteral(".camp1.JPG.patrolia-%1-0badf00d.part").arg(::getpid()));
+        const QString foreign = dir.filePath(QStringLiteral(".camp2.JPG.part"));
+        for (const QString& path : {running, foreign}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                     QFileDevice::FileModificationTime));
+        }
+
+        QCOMPARE(runExportChild(chosen, 0), -1);
+        QCOMPARE(pagesAsText(chosen, 3, QStringLiteral(".JPG")), old);
+        QCOMPARE(temporaries(dir.path()).size(), 5);
+
+        QCOMPARE(runExportChild(chosen, -1), 0);
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(QImage(pageFileName(chosen, n, QStringLiteral(".JPG"))).width() > 0);
+        QStringList left = temporaries(dir.path());
+        left.sort();
+        QCOMPARE(left, (QStringList{QFileInfo(running).fileName(), QFileInfo(foreign).fileName()}));
+    }
+
     void eachFileHoldsItsOwnPage()
     {
         // However the workers took the pages, file n is page n: it is nearer to
@@ -473,5 +631,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageExport)
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 4 && std::strcmp(argv[1], "--export") == 0)
+        return exportInChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    TestPageExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pageexport.moc"

@@ -1,3 +1,4 @@
+#include "common/errorreport.h"
 #include "roster/Unit2.h"
 #include "roster/Unit3.h"
 #include "roster/core/patrolstore.h"
@@ -21,6 +22,10 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,27 @@ QString storePath()
     return PatrolStore::besideSettings(settingsPath()).path();
 }
 
+QString backupPath()
+{
+    return storePath() + QStringLiteral(".bak");
+}
+
+/// Gives up (false) or takes back (true) this thread's rights to read and write
+/// any file, which root has: then root, too, cannot read a file of mode 0200.
+bool takeFileRights(bool take)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const quint32 bit = 1u << (right % 32);
+        __user_cap_data_struct& word = data[right / 32];
+        word.effective = take ? word.effective | (word.permitted & bit) : word.effective & ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 /// The names the wizard's four lists show.
 QList<QStringList> shownLists()
 {
@@ -85,6 +111,35 @@ QList<QPair<QString, QString>> dutiesShown()
     return duties;
 }
 
+/// A second instance of the program on the same settings, made and ended as the
+/// program does, beside the one of startRosterProgram().
+struct OtherProgram {
+    RosterSettings settings;
+    std::unique_ptr<TForm1> wizard;
+    std::unique_ptr<TForm3> preferences;
+
+    OtherProgram()
+    {
+        runHandler([this] { settings.load(); });
+        wizard = std::make_unique<TForm1>(nullptr, TForm1::PageBuilding::AllAtOnce, &settings);
+        preferences = std::make_unique<TForm3>(settings);
+    }
+    ~OtherProgram()
+    {
+        preferences.reset();
+        wizard.reset();
+        runHandler([this] { settings.finish(); });
+    }
+    void clickFairDuties()
+    {
+        QTimer::singleShot(0, preferences.get(), [this] {
+            clickBox(preferences->JvCheckBox2);
+            preferences->close();
+        });
+        preferences->exec();
+    }
+};
+
 } // namespace
 
 class TestPreferences : public QObject {
@@ -97,6 +152,7 @@ private slots:
         QDir(settingsPath()).removeRecursively();
         QFile::remove(storePath());
         QFile::remove(settingsPath() + QStringLiteral(".bak"));
+        QFile::remove(backupPath());
         QDir(storePath()).removeRecursively();
     }
     void cleanup() { endRosterProgram(); }
@@ -288,27 +344,115 @@ private slots:
         QCOMPARE(PatrolStore(storePath()).load(), kept);
     }
 
-    void aDamagedStoreStartsWithEmptyLists_data()
+    void aStoreThatCannotBeReadIsKeptAndSaidOnce_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("text") << QByteArray("[TForm3]\nJvCheckBox1_Checked=False\n");
-        QTest::newRow("magic line alone") << QByteArray("Patrolia patrol\n");
+        QTest::addColumn<qint64>("size"); // the file grown (sparse) to this size, if larger
+        QTest::addColumn<bool>("unreadable");
+        PatrolStore::Contents kept;
+        kept.rememberPatrol = true;
+        kept.patrol = {QStringLiteral("Kim"), QStringLiteral("Lee")};
+        const QString scratch = QDir::temp().filePath(QStringLiteral("patrol-scratch.dat"));
+        PatrolStore(scratch).save(kept);
+        const QByteArray sound = fileContents(scratch);
+        QFile::remove(scratch);
+        QByteArray flipped = sound;
+        flipped[40] = char(flipped[40] ^ 0x20);
+        QTest::newRow("empty file") << QByteArray() << qint64(0) << false;
+        QTest::newRow("foreign format")
+            << QByteArray("[TForm3]\nJvCheckBox1_Checked=False\n") << qint64(0) << false;
+        QTest::newRow("magic line alone") << QByteArray("Patrolia patrol\n") << qint64(0) << false;
+        QTest::newRow("truncated") << sound.first(sound.size() - 7) << qint64(0) << false;
+        QTest::newRow("damaged") << flipped << qint64(0) << false;
         QTest::newRow("a huge length")
-            << QByteArray("Patrolia patrol\n\x00\x00\x00\x01\x7f\xff\xff\xff", 24);
+            << QByteArray("Patrolia patrol\n\x00\x00\x00\x01\x7f\xff\xff\xff", 24) << qint64(0)
+            << false;
+        QTest::newRow("over 8 MB") << sound << PatrolStore::kMaxFileSize + 1 << false;
+        QTest::newRow("unreadable (mode 0200)") << sound << qint64(0) << true;
     }
-    void aDamagedStoreStartsWithEmptyLists()
+    void aStoreThatCannotBeReadIsKeptAndSaidOnce()
     {
         QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(bool, unreadable);
         QDir().mkpath(QFileInfo(storePath()).absolutePath());
         writeFileContents(storePath(), content);
+        if (size > 0)
+            QVERIFY(QFile::resize(storePath(), size));
+        const qint64 bytes = QFileInfo(storePath()).size();
         ScriptedDialogs dialogs;
-        startRosterProgram();
-        QCOMPARE(dialogs.messages.size(), 0);
+        if (unreadable) {
+            QVERIFY(QFile::setPermissions(storePath(), QFile::WriteOwner));
+            // Root reads any file: without these rights (taken back below) it cannot.
+            if (!takeFileRights(false))
+                QSKIP("cannot give up the right to read every file");
+            startRosterProgram();
+            QVERIFY(takeFileRights(true));
+            QVERIFY(QFile::setPermissions(backupPath(), QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            startRosterProgram();
+        }
+        // Said once, at the start, and the file kept whole beside its name.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].caption, QStringLiteral("Patrolia"));
+        QCOMPARE(
+            dialogs.messages[0].text,
+            QStringLiteral("%1 can not be read. It is kept as %2.").arg(storePath(), backupPath()));
+        QVERIFY(!QFile::exists(storePath()));
+        QCOMPARE(QFileInfo(backupPath()).size(), bytes);
+        if (size == 0)
+            QCOMPARE(fileContents(backupPath()), content);
         QVERIFY(!Form3->JvCheckBox2->isChecked());
         QVERIFY(!Form3->JvCheckBox3->isChecked());
         QCOMPARE(shownLists(), QList<QStringList>(4));
         QCOMPARE(Form1->Notebook1->pageIndex(), 0);
+
+        // A program that changed nothing writes no store at its end; the next start is quiet.
+        endRosterProgram();
+        QVERIFY(!QFile::exists(storePath()));
+        startRosterProgram();
+        QCOMPARE(dialogs.messages.size(), 1);
+        // Remembering anew makes a new store and leaves the kept copy alone.
+        withDialogOpen([] { clickBox(Form3->JvCheckBox3); });
+        QVERIFY(PatrolStore(storePath()).read().state == PatrolStore::State::Read);
+        QCOMPARE(QFileInfo(backupPath()).size(), bytes);
+    }
+
+    void twoProgramsOnTheSameSettingsKeepTheLaterChange()
+    {
+        // A returning user who remembers the patrol, with empty lists so far.
+        PatrolStore::Contents kept;
+        kept.rememberPatrol = true;
+        PatrolStore(storePath()).save(kept);
+        ScriptedDialogs dialogs;
+        auto b = std::make_unique<OtherProgram>(); // opened first and left alone
+        startRosterProgram();                      // A
+        dialogs.inputAnswers = {QStringLiteral("Kim"), QStringLiteral("Lee")};
+        Form1->SpeedButton3->click();
+        Form1->SpeedButton3->click();
+        const QStringList kimAndLee = {QStringLiteral("Kim"), QStringLiteral("Lee")};
+        QCOMPARE(PatrolStore(storePath()).load().patrol, kimAndLee); // stored at each change
+        endRosterProgram();
+        // B changes an option, not the lists: A's names stay.
+        b->clickFairDuties();
+        QCOMPARE(PatrolStore(storePath()).load().patrol, kimAndLee);
+        QVERIFY(PatrolStore(storePath()).load().fairDuties);
+        b.reset(); // B closes
+        QCOMPARE(PatrolStore(storePath()).load().patrol, kimAndLee);
+
+        // Both change the lists: the later change wins.
+        b = std::make_unique<OtherProgram>();
+        startRosterProgram();
+        QCOMPARE(shownLists()[0], kimAndLee);
+        dialogs.inputAnswers = {QStringLiteral("Sam"), QStringLiteral("Ash")};
+        Form1->SpeedButton3->click();
+        b->wizard->SpeedButton3->click();
+        const QStringList bLists = kimAndLee + QStringList{QStringLiteral("Ash")};
+        QCOMPARE(PatrolStore(storePath()).load().patrol, bLists);
+        endRosterProgram();
+        b.reset();
+        QCOMPARE(PatrolStore(storePath()).load().patrol, bLists);
+        QCOMPARE(dialogs.messages.size(), 0);
     }
 
     void fairDutiesReachTheRoster_data()

@@ -1,5 +1,6 @@
 #include "common/core/failure.h"
 #include "roster/core/patrolstore.h"
+#include "roster/core/rostersettings.h"
 #include "roster/core/settingsfile.h"
 #include "tests/support/filecontents.h"
 
@@ -256,6 +257,58 @@ private slots:
         QCOMPARE(PatrolStore(QStringLiteral("/dev/zero")).load(), PatrolStore::Contents());
         QVERIFY_THROWS_EXCEPTION(
             Failure, PatrolStore(dir.filePath(QStringLiteral("roster-patrol.dat"))).save({}));
+    }
+
+    void eachProgramWritesOnlyWhatItChanged()
+    {
+        // Two programs on the same settings: a write keeps the part it did not
+        // change as the store holds it, and a store damaged since the start is
+        // kept aside before a write replaces it.
+        QTemporaryDir dir;
+        const SettingsFile ini(dir.filePath(QStringLiteral("roster.ini")));
+        const PatrolStore store = PatrolStore::besideSettings(ini.path());
+        PatrolStore::Contents kept;
+        kept.rememberPatrol = true;
+        store.save(kept);
+        RosterSettings a(ini), b(ini);
+        a.load();
+        b.load();
+        const QStringList kimAndLee = {QStringLiteral("Kim"), QStringLiteral("Lee")};
+        a.setLists({kimAndLee, {}, {}, {QStringLiteral("Stew")}});
+        b.setFairDuties(true);
+        b.finish();
+        kept.fairDuties = true;
+        kept.patrol = kimAndLee;
+        kept.candidates[2] = {QStringLiteral("Stew")};
+        QCOMPARE(store.load(), kept);
+
+        writeFileContents(store.path(), "damaged since");
+        try {
+            a.setLists({QStringList{QStringLiteral("Sam")}, {}, {}, {}});
+            QFAIL("the damaged store was replaced without a word");
+        } catch (const Failure& failure) {
+            QCOMPARE(failure.message(),
+                     QStringLiteral("%1 can not be read. It is kept as %1.bak").arg(store.path()));
+        }
+        QCOMPARE(fileContents(store.backupPath()), QByteArray("damaged since"));
+        QCOMPARE(store.load().patrol, QStringList{QStringLiteral("Sam")});
+        QVERIFY(store.load().fairDuties == false); // what was lost is not made up: A's own option
+    }
+
+    void aStoreThatCannotBeWrittenIsSaidOnceAndRetriedAtTheEnd()
+    {
+        QTemporaryDir dir;
+        const SettingsFile ini(dir.filePath(QStringLiteral("roster.ini")));
+        RosterSettings settings(ini);
+        settings.load();
+        QVERIFY(QDir().mkpath(settings.patrolStore().path())); // a folder takes its name
+        QVERIFY_THROWS_EXCEPTION(Failure, settings.setRememberPatrol(true));
+        settings.setLists({QStringList{QStringLiteral("Kim")}, {}, {}, {}}); // not said again
+        QVERIFY_THROWS_EXCEPTION(Failure, settings.finish());
+        QVERIFY(QDir().rmdir(settings.patrolStore().path()));
+        settings.finish();
+        QVERIFY(settings.patrolStore().load().rememberPatrol);
+        QCOMPARE(settings.patrolStore().load().patrol, QStringList{QStringLiteral("Kim")});
     }
 
     void aTargetThatIsAFolderFails()
