@@ -22,8 +22,9 @@ if [ "${1:-}" = --explore ]; then
     shift 2
 fi
 out=$(cd "${1:-$root/build-fuzz}" && pwd)
-# About 40 seconds a target on a developer's machine.
-runs=${FUZZ_RUNS:-60000}
+# Runs per target (FUZZ_RUNS for all of them): 25 to 40 seconds of one core each,
+# as measured (a file opened takes about 800 inputs a second, a paste 2,300, a stream 4,000).
+declare -A runs_of=([fuzz_campsitefile]=25000 [fuzz_campsiteclipboard]=80000 [fuzz_campsitestream]=100000)
 seed=${FUZZ_SEED:-20}
 # Large enough for a layout of a dozen and more pictures.
 max_len=${FUZZ_MAX_LEN:-131072}
@@ -77,6 +78,7 @@ for binary in "${targets[@]}"; do
     mkdir -p "$out/run/$name"
     echo "fuzz: $name replays the kept inputs"
     fuzz "$binary" "$out/$name.replay.log" -runs=0 "$out/run/$name" "${kept[@]}"
+    runs=${FUZZ_RUNS:-${runs_of[$name]:-50000}}
     echo "fuzz: $name for $runs runs from seed $seed"
     fuzz "$binary" "$out/$name.log" -seed="$seed" -runs="$runs" "$out/run/$name" \
         "${kept[@]}"

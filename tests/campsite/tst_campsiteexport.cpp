@@ -401,7 +401,7 @@ private slots:
         QVERIFY(good.size() > 4096); // more than the disk has left
         QVERIFY(disk.fill(4096));
 
-        QCOMPARE(exportAs(fileName), "Cannot write \"" + fileName + "\".");
+        QCOMPARE(exportAs(fileName), "Cannot write \"" + fileName + "\"");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), good);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
