@@ -13,6 +13,7 @@
 #include "campsite/layoutexport.h"
 #include "campsite/layoutprint.h"
 #include "campsite/layouttransfer.h"
+#include "campsite/screenplacement.h"
 #include "common/core/failure.h"
 #include "common/dialogs.h"
 #include "common/errorreport.h"
@@ -23,8 +24,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -433,9 +436,40 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     // Sent before the window is mapped, so the splash comes and goes first.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         runHandler([this] { FormShow(); });
+        placeOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    // The window manager's frame is known once it has taken the window in: the
+    // place is checked again with it, once.
+    if (!m_placedWithFrame && isVisible() && frameGeometry() != geometry()) {
+        m_placedWithFrame = true;
+        placeOnScreen();
+    }
+    QWidget::moveEvent(event);
+}
+
+void TForm1::placeOnScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    // Before the window is mapped its frame is not known: a title bar and thin borders.
+    const QMargins margins =
+        ScreenPlacement::frameMargins(*this, QMargins(4, fontMetrics().height() + 12, 4, 4));
+    const QRect frame = geometry().marginsAdded(margins);
+    const QRect placed = ScreenPlacement::onScreen(frame, shown->availableGeometry());
+    if (placed != frame)
+        setGeometry(placed.marginsRemoved(margins));
+    // A window moved off its designed place leaves the inspector no room beside
+    // the palette, where it was designed to stand: it keeps clear of it instead.
+    if (placed != frame)
+        DsnInspector1->keepClearOf(DsnPanel1);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -88,10 +88,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Keeps the window where it is if it lies wholly on the screen's available
+    /// area, else moves it (made smaller if need be) the least distance that puts
+    /// it there; then the inspector keeps clear of the palette.
+    void placeOnScreen();
     void createTemplates();
     void reserveNamedParts();
     CampGround campGround() const;
@@ -99,6 +104,8 @@ private:
     void updateUndoButtons();
 
     CampsiteDocument* m_document;
+    /// Whether the window was placed knowing the window manager's frame.
+    bool m_placedWithFrame = false;
     /// The templates, lying on DsnDpstPanel at -50, -50, so never seen.
     std::vector<CampsiteObject> m_templates;
 };

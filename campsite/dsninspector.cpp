@@ -2,8 +2,10 @@
 
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/inspectorrows.h"
+#include "campsite/screenplacement.h"
 #include "common/errorreport.h"
 
+#include <QScreen>
 #include <QWidget>
 
 TDsnInspector::TDsnInspector(CampsiteDocument* document, QWidget* window)
@@ -30,7 +32,35 @@ void TDsnInspector::designModeChanged(bool on)
                 runHandler([&] { apply(property, text); });
             });
     m_form->fill({});
+    place();
     m_form->show();
+}
+
+void TDsnInspector::keepClearOf(QWidget* widget)
+{
+    m_keepClear = widget;
+    if (m_form)
+        place();
+}
+
+void TDsnInspector::place()
+{
+    const QScreen* screen = m_window->screen();
+    if (!screen)
+        return;
+    // Before the tool window is mapped its frame is not known: the main window's is near.
+    const QMargins margins = ScreenPlacement::frameMargins(
+        *m_form, ScreenPlacement::frameMargins(*m_window->window(), {}));
+    const QRect frame = Position.marginsAdded(margins);
+    QRect placed = ScreenPlacement::onScreen(frame, screen->availableGeometry());
+    if (m_keepClear && m_keepClear->isVisible()) {
+        // Less the frame's borders: the tool window's own area, not its frame, keeps clear.
+        const QRect palette(m_keepClear->mapToGlobal(QPoint(0, 0)), m_keepClear->size());
+        placed = ScreenPlacement::onScreenClearOf(frame, screen->availableGeometry(),
+                                                  palette.marginsRemoved(margins));
+    }
+    if (placed != frame)
+        m_form->setGeometry(placed.marginsRemoved(margins));
 }
 
 void TDsnInspector::refill()

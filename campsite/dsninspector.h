@@ -31,8 +31,14 @@ public:
     /// The tool window while design mode is on, else nullptr.
     TInspectorFm* form() const { return m_form; }
 
-    /// Opens the tool window at Position (on) or destroys it (off).
+    /// Opens the tool window at Position (on) or destroys it (off). Where
+    /// Position does not lie wholly on the screen's available area, the window
+    /// goes the least distance that puts it there.
     void designModeChanged(bool on);
+
+    /// Makes the tool window keep clear of \a widget (the palette) where it
+    /// can, from now on; nullptr: Position as it is.
+    void keepClearOf(QWidget* widget);
 
     /// Applies \a text to \a property of every selected object, in selection
     /// order, as one step of the document's history; then refills the grid.
@@ -41,8 +47,10 @@ public:
 
 private:
     void refill();
+    void place();
 
     CampsiteDocument* m_document;
     QWidget* m_window;
     QPointer<TInspectorFm> m_form;
+    QPointer<QWidget> m_keepClear;
 };

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // Hands pasted objects on, each brought inside the target first.
@@ -22,7 +24,8 @@ public:
 
     void addReadObject(CampsiteObject object) override
     {
-        object.geometry = CampsiteClipboard::broughtInside(object.geometry, m_area);
+        object.setStoredGeometry(
+            CampsiteClipboard::broughtInside(object.geometryToWrite(), m_area));
         m_target.addReadObject(std::move(object));
     }
 
@@ -81,19 +84,18 @@ void paste(CampsiteReadTarget& target, QSize targetSize)
     CampsiteStream::read(streamOf(clipboardBlock), pasteTarget, CampsiteStream::Mode::Clipboard);
 }
 
-QRect broughtInside(QRect rect, QSize area)
+StoredRect broughtInside(StoredRect rect, QSize area)
 {
-    int left = rect.x();
-    int top = rect.y();
-    if (left > area.width())
-        left = area.width() - rect.width();
-    if (left < 0)
-        left = 0;
-    if (top > area.height())
-        top = area.height() - rect.height();
-    if (top < 0)
-        top = 0;
-    rect.moveTo(left, top);
+    // In 64 bits, and by what the object covers: a negative width or height
+    // covers nothing, so such an object goes to the edge itself, not beyond it.
+    const auto inside = [](qint32 at, qint32 size, int room) {
+        qint64 position = at;
+        if (position > room)
+            position = qint64(room) - std::max(0, size);
+        return qint32(std::max<qint64>(position, 0));
+    };
+    rect.left = inside(rect.left, rect.width, area.width());
+    rect.top = inside(rect.top, rect.height, area.height());
     return rect;
 }
 

@@ -35,8 +35,10 @@ bool hasObjects();
 void paste(CampsiteReadTarget& target, QSize targetSize);
 
 /// \a rect moved inside an area of \a area: a left beyond the area's width
-/// becomes the width less the object's width, and a negative left 0; the
-/// same for top and height.
-QRect broughtInside(QRect rect, QSize area);
+/// becomes the width less what the object covers of it (its width, none for
+/// a negative width), and a negative left 0; the same for top and height.
+/// Width and height stay as they are, whatever they are, so a pasted left
+/// and top always lie within the area (0..width, 0..height).
+StoredRect broughtInside(StoredRect rect, QSize area);
 
 } // namespace CampsiteClipboard

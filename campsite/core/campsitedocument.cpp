@@ -3,6 +3,7 @@
 #include "campsite/core/inspectorrows.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 /// One step of the campsite's history.
@@ -87,7 +88,10 @@ private:
     std::vector<CampsiteLayout::Taken> m_out; ///< while they are out of the layout
 };
 
-/// Objects moved by the same distance: only the distance is kept.
+/// Objects moved by the same distance: only the distance is kept. A move
+/// changes each object's own left and top, never its width or height, and
+/// never takes them beyond 32 bits (CampsiteDocument::move shortens it), so
+/// that the move back gives exactly the values before.
 class MoveObjects final : public CampsiteEdit {
 public:
     MoveObjects(CampsiteDocument& document, const QList<CampsiteObject*>& objects, QPoint delta)
@@ -102,8 +106,12 @@ public:
 private:
     void moveBy(QPoint delta)
     {
-        for (CampsiteObject* object : m_objects)
-            object->geometry.translate(delta);
+        for (CampsiteObject* object : m_objects) {
+            StoredRect stored = object->geometryToWrite();
+            stored.left = qint32(qint64(stored.left) + delta.x());
+            stored.top = qint32(qint64(stored.top) + delta.y());
+            object->setStoredGeometry(stored);
+        }
         changed();
     }
 
@@ -268,9 +276,21 @@ void CampsiteDocument::paste(std::vector<std::unique_ptr<CampsiteObject>> object
 
 void CampsiteDocument::move(const QList<CampsiteObject*>& objects, QPoint delta)
 {
-    if (objects.isEmpty() || delta.isNull())
+    // A move goes as far as the object nearest to the 32-bit limit in its
+    // direction can go, and keeps the objects as they stand to each other.
+    qint64 dx = delta.x(), dy = delta.y();
+    const auto shorten = [](qint64 step, qint32 from) {
+        return std::clamp<qint64>(step, qint64(std::numeric_limits<qint32>::min()) - from,
+                                  qint64(std::numeric_limits<qint32>::max()) - from);
+    };
+    for (const CampsiteObject* object : objects) {
+        const StoredRect stored = object->geometryToWrite();
+        dx = shorten(dx, stored.left);
+        dy = shorten(dy, stored.top);
+    }
+    if (objects.isEmpty() || (dx == 0 && dy == 0))
         return;
-    push(std::make_unique<MoveObjects>(*this, objects, delta));
+    push(std::make_unique<MoveObjects>(*this, objects, QPoint(int(dx), int(dy))));
 }
 
 void CampsiteDocument::resize(CampsiteObject* object, const QRect& rect)
@@ -304,7 +324,8 @@ void CampsiteDocument::applyProperty(const QString& property, const QString& tex
         std::vector<ChangeObjects::Change> changed;
         for (ChangeObjects::Change& change : changes) {
             change.after = *change.object;
-            if (change.after.geometry != change.before.geometry ||
+            if (change.after.geometryToWrite() != change.before.geometryToWrite() ||
+                change.after.geometry != change.before.geometry ||
                 change.after.caption() != change.before.caption())
                 changed.push_back(std::move(change));
         }

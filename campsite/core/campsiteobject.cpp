@@ -83,13 +83,22 @@ void CampsiteObject::setHint(const QString& hint)
 
 void CampsiteObject::setStoredGeometry(const StoredRect& stored)
 {
+    geometry = stored.clamped();
     // Within the limit, the rectangle drawn is the one stored and gives it back.
-    if (StoredRect::of(stored.clamped()) == stored) {
-        if (m_rare)
+    if (StoredRect::of(geometry) == stored) {
+        if (m_rare && m_rare->storedGeometry)
             rare().storedGeometry.reset();
         return;
     }
     rare().storedGeometry = stored;
+}
+
+void CampsiteObject::setSize(QSize size)
+{
+    StoredRect stored = geometryToWrite();
+    stored.width = size.width();
+    stored.height = size.height();
+    setStoredGeometry(stored);
 }
 
 QSize CaptionSizer::size(const QString& caption) const
@@ -110,11 +119,11 @@ void CaptionSizer::fit(CampsiteObject& label)
 {
     if (const auto known = m_widths.constFind(label.caption()); known != m_widths.cend()) {
         label.setCaption(known->caption);
-        label.geometry.setSize({known->width, m_metrics.height()});
+        label.setSize({known->width, m_metrics.height()});
         return;
     }
     const QSize measured = size(label.caption());
-    label.geometry.setSize(measured);
+    label.setSize(measured);
     if (label.caption().size() > kCaptionPiece)
         return;
     if (m_widths.size() >= kRemembered)
@@ -129,7 +138,7 @@ QSize captionSize(const QString& caption, const QFont& font)
 
 void fitLabelToCaption(CampsiteObject& label, const QFont& font)
 {
-    label.geometry.setSize(captionSize(label.caption(), font));
+    label.setSize(captionSize(label.caption(), font));
 }
 
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to)

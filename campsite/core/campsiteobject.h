@@ -14,13 +14,13 @@
 
 #include <optional>
 
-/// Every edge of a campsite object as the program uses it (left, top,
+/// Every edge of a campsite object as it is drawn and hit-tested (left, top,
 /// left + width, top + height) lies within ±kCoordinateLimit: far beyond any
 /// screen, and far enough inside 32 bits that the sum of two edges, or of an
-/// edge and a drag, a grid step or a handle's offset, never overflows. A file
-/// may hold any 32-bit values: they are kept as read for writing back
-/// (StoredRect), and only the rectangle that is drawn, hit-tested and edited
-/// is brought within the limit.
+/// edge and a drag, a grid step or a handle's offset, never overflows. An
+/// object's own values are any 32-bit values (StoredRect): a file's, the
+/// inspector's, a move's; they are kept as they are and only the rectangle
+/// drawn from them (geometry) is brought within the limit.
 constexpr int kCoordinateLimit = 1 << 29;
 
 /// Left, top, width and height as a file or the clipboard stores them.
@@ -86,17 +86,22 @@ struct CampsiteObject {
     QString hint() const { return m_rare ? m_rare->hint : QString(); }
     void setHint(const QString& hint);
 
-    /// The rectangle as read, written back for as long as geometry is what
-    /// was made of it, so that reading and writing a file changes no byte.
+    /// Gives the object \a stored as its own values (read from a file, typed
+    /// into the inspector, moved) and geometry the rectangle drawn from them.
+    /// They are written back for as long as geometry is what was made of them,
+    /// so that reading and writing a file changes no byte.
     void setStoredGeometry(const StoredRect& stored);
-    /// The rectangle a file stores: as read, unless the object has moved or
-    /// changed size since.
+    /// The object's own left, top, width and height, as a file stores them:
+    /// those last set, unless geometry was given another rectangle since (a
+    /// resize by a handle, a label taking its caption's size).
     StoredRect geometryToWrite() const
     {
         if (m_rare && m_rare->storedGeometry && m_rare->storedGeometry->clamped() == geometry)
             return *m_rare->storedGeometry;
         return StoredRect::of(geometry);
     }
+    /// Gives the object \a size, keeping its own left and top.
+    void setSize(QSize size);
 
 private:
     struct Rare : QSharedData {

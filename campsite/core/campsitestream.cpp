@@ -88,7 +88,6 @@ public:
             readProperty(object, geometry);
         m_reader.readEndOfList();
         object.setStoredGeometry(geometry);
-        object.geometry = geometry.clamped();
         // Images and labels hold no children.
         while (!m_reader.atEndOfList()) {
             if (!skipping())

@@ -9,40 +9,21 @@ namespace InspectorRows {
 
 namespace {
 
+// A property of an object's own values (StoredRect): any 32-bit integer.
 struct IntegerProperty {
     const char* name;
-    int (*get)(const QRect&);
-    void (*set)(QRect&, int);
+    qint32 StoredRect::*member;
 };
 
 // In the order of the rows, after "Caption".
 const IntegerProperty kIntegerProperties[] = {
-    {"Height", [](const QRect& r) { return r.height(); }, [](QRect& r, int v) { r.setHeight(v); }},
-    {"Left", [](const QRect& r) { return r.x(); }, [](QRect& r, int v) { r.moveLeft(v); }},
-    {"Top", [](const QRect& r) { return r.y(); }, [](QRect& r, int v) { r.moveTop(v); }},
-    {"Width", [](const QRect& r) { return r.width(); }, [](QRect& r, int v) { r.setWidth(v); }},
+    {"Height", &StoredRect::height},
+    {"Left", &StoredRect::left},
+    {"Top", &StoredRect::top},
+    {"Width", &StoredRect::width},
 };
 
 const QString kCaption = QStringLiteral("Caption");
-
-// Whether setting \a value keeps every edge of \a rect within the coordinate limit.
-bool fitsCoordinates(const QRect& rect, const IntegerProperty& property, int value)
-{
-    qint64 left = rect.x(), top = rect.y(), width = rect.width(), height = rect.height();
-    const QLatin1String name(property.name);
-    if (name == QLatin1String("Left"))
-        left = value;
-    else if (name == QLatin1String("Top"))
-        top = value;
-    else if (name == QLatin1String("Width"))
-        width = value;
-    else
-        height = value;
-    const auto inside = [](qint64 coordinate) {
-        return coordinate >= -kCoordinateLimit && coordinate <= kCoordinateLimit;
-    };
-    return inside(left) && inside(top) && inside(left + width) && inside(top + height);
-}
 
 } // namespace
 
@@ -56,9 +37,9 @@ QList<Row> rowsFor(const QList<CampsiteObject*>& objects)
     if (allLabels)
         rows.append({kCaption, objects.first()->caption()});
     for (const IntegerProperty& property : kIntegerProperties) {
-        const int first = property.get(objects.first()->geometry);
+        const qint32 first = objects.first()->geometryToWrite().*property.member;
         const bool same = std::all_of(objects.begin(), objects.end(), [&](const CampsiteObject* o) {
-            return property.get(o->geometry) == first;
+            return o->geometryToWrite().*property.member == first;
         });
         rows.append(
             {QString::fromLatin1(property.name), same ? QString::number(first) : QString()});
@@ -97,14 +78,12 @@ void apply(const QList<CampsiteObject*>& objects, const QString& property, const
                      [&](const IntegerProperty& p) { return property == QLatin1String(p.name); });
     if (found == std::end(kIntegerProperties) || text.isEmpty())
         return;
+    const qint32 value = integerValue(text, property);
     for (CampsiteObject* object : objects) {
-        QRect changed = object->geometry;
-        const int value = integerValue(text, property);
-        const bool fits = fitsCoordinates(changed, *found, value);
-        if (!fits)
-            throw Failure(text + QStringLiteral(" is illegal (") + property + QLatin1Char(')'));
-        found->set(changed, value);
-        object->geometry = changed;
+        // Stored as typed: only the rectangle drawn from it is brought within the limit.
+        StoredRect changed = object->geometryToWrite();
+        changed.*found->member = value;
+        object->setStoredGeometry(changed);
     }
 }
 

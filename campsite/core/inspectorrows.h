@@ -30,8 +30,7 @@ int integerValue(const QString& text, const QString& property);
 /// even when empty, and a label with automatic size then takes its caption's
 /// size in \a font; an empty integer text changes nothing. A text that is no
 /// integer throws at the object where it failed: objects before it keep the
-/// new value. So does a value that would put an edge of the object beyond
-/// kCoordinateLimit either way.
+/// new value. Any 32-bit value is stored as typed (CampsiteObject::setStoredGeometry).
 void apply(const QList<CampsiteObject*>& objects, const QString& property, const QString& text,
            const QFont& font);
 

@@ -28,7 +28,7 @@ QString refusalOfExistingFile(const QString& fileName)
 void saveFile(const QString& fileName, const std::function<bool(QIODevice&)>& write,
               const QString& writeFailure)
 {
-    QSaveFile file(fileName);
+    WholeWrites<QSaveFile> file(fileName);
     // Unbuffered: writers hand over large pieces, which go straight to the file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         QString reason = refusalOfExistingFile(fileName);
@@ -39,6 +39,8 @@ void saveFile(const QString& fileName, const std::function<bool(QIODevice&)>& wr
         const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
         throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
     }
-    if (!write(file) || !file.commit())
+    // A writer that ignores a failed write still fails the save: the device keeps the error
+    // and commit() refuses to replace the file.
+    if (!write(file) || file.error() != QFileDevice::NoError || !file.commit())
         throw Failure(writeFailure);
 }

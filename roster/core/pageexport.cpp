@@ -1,6 +1,7 @@
 #include "roster/core/pageexport.h"
 
 #include "common/core/failure.h"
+#include "common/core/savefile.h"
 #include "roster/core/emfwriter.h"
 #include "roster/core/jpegencoder.h"
 #include "roster/core/stagedpages.h"
@@ -26,9 +27,9 @@ namespace {
 /// failure \a error holds the reason unless \a write has set one.
 bool writeToFile(const QString& path, QString* error, const std::function<bool(QIODevice&)>& write)
 {
-    QFile file(path);
+    WholeWrites<QFile> file(path);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(file) &&
-                         ::fdatasync(file.handle()) == 0;
+                         file.error() == QFileDevice::NoError && ::fdatasync(file.handle()) == 0;
     if (!written && error->isEmpty())
         *error = file.error() != QFileDevice::NoError
                      ? file.errorString()

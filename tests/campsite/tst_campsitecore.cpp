@@ -438,21 +438,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Failure, InspectorRows::apply({a.get()}, QStringLiteral("Top"),
                                                                QStringLiteral("12x"), font));
         QCOMPARE(a->geometry.y(), 8);
-        // An edge beyond the coordinate limit (2^29) is refused like a bad text,
-        // the same limit that reading a file brings rectangles within.
-        for (const char* beyond : {"1073741800", "-536870913"}) {
-            try {
-                InspectorRows::apply({a.get(), b.get()}, QStringLiteral("Left"),
-                                     QLatin1String(beyond), font);
-                QFAIL("no failure");
-            } catch (const Failure& failure) {
-                QCOMPARE(failure.message(), QLatin1String(beyond) + " is illegal (Left)");
-            }
-        }
-        QCOMPARE(a->geometry.x(), 8);
-        InspectorRows::apply({a.get()}, QStringLiteral("Left"), QStringLiteral("-536870912"), font);
-        QCOMPARE(a->geometry.x(), -kCoordinateLimit);
-        a->geometry.moveLeft(8);
+        // Any 32-bit value is the object's own, kept as typed; only the rectangle
+        // drawn from it stays within the coordinate limit (2^29).
+        InspectorRows::apply({a.get()}, QStringLiteral("Left"), QStringLiteral("2147483647"), font);
+        QCOMPARE(a->geometryToWrite(), (StoredRect{2147483647, 8, 40, -5}));
+        QCOMPARE(a->geometry.x(), kCoordinateLimit);
+        QCOMPARE(InspectorRows::rowsFor({a.get()})[1], (InspectorRows::Row{"Left", "2147483647"}));
+        InspectorRows::apply({a.get()}, QStringLiteral("Left"), QStringLiteral("8"), font);
+        QCOMPARE(a->geometryToWrite(), (StoredRect{8, 8, 40, -5}));
 
         auto text = label({8, 8, 64, 48});
         text->setCaption(QStringLiteral("Kitchen"));

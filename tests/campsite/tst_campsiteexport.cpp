@@ -10,6 +10,7 @@
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
 #include "common/errorreport.h"
+#include "tests/support/scratchmount.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/stagemouse.h"
 #include "tests/support/testcups.h"
@@ -374,6 +375,37 @@ private slots:
         else
             QCOMPARE(text, message);
         QVERIFY(!QFile::exists(fileName));
+    }
+
+    // A disk that fills up part-way through the export: the user hears of it,
+    // and the export that stood under the name is kept as it was.
+    void exportToAFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "plan.png";
+        QTest::newRow("SVG") << "plan.svg";
+        QTest::newRow("PDF") << "plan.pdf";
+    }
+    void exportToAFullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        ScratchMount disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable("needs a file system of the test's own (root): " + disk.error()));
+        const QString fileName = disk.filePath(name);
+        QCOMPARE(exportAs(fileName), QString());
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray good = file.readAll();
+        file.close();
+        QVERIFY(good.size() > 4096); // more than the disk has left
+        QVERIFY(disk.fill(4096));
+
+        QCOMPARE(exportAs(fileName), "Cannot write \"" + fileName + "\"");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), good);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".filler"), name}));
     }
 
     void pagePlacementFitsAndCentres_data()

@@ -51,6 +51,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(StoredRect)
+
 class TestCampsiteFiles : public QObject {
     Q_OBJECT
 
@@ -206,23 +208,31 @@ private slots:
 
     void bringsPastedObjectsInside_data()
     {
-        QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QRect>("inside");
-        const QRect tent(16, 24, 40, 32);
+        QTest::addColumn<StoredRect>("rect");
+        QTest::addColumn<StoredRect>("inside");
+        const StoredRect tent{16, 24, 40, 32};
+        const auto at = [&](qint32 left, qint32 top) { return StoredRect{left, top, 40, 32}; };
         QTest::newRow("inside stays") << tent << tent;
-        QTest::newRow("at the right edge stays")
-            << tent.translated(539 - 16, 0) << tent.translated(539 - 16, 0);
-        QTest::newRow("beyond the right edge") << tent.translated(600, 0) << QRect(499, 24, 40, 32);
-        QTest::newRow("beyond the bottom edge")
-            << tent.translated(0, 500) << QRect(16, 433, 40, 32);
-        QTest::newRow("negative") << QRect(-8, -1, 40, 32) << QRect(0, 0, 40, 32);
-        QTest::newRow("wider than the area") << QRect(700, 10, 800, 32) << QRect(0, 10, 800, 32);
+        QTest::newRow("at the right edge stays") << at(539, 24) << at(539, 24);
+        QTest::newRow("beyond the right edge") << at(616, 24) << at(499, 24);
+        QTest::newRow("beyond the bottom edge") << at(16, 524) << at(16, 433);
+        QTest::newRow("negative") << at(-8, -1) << at(0, 0);
+        QTest::newRow("wider than the area")
+            << StoredRect{700, 10, 800, 32} << StoredRect{0, 10, 800, 32};
+        // A negative size covers nothing: the object goes to the edge, never past it.
+        QTest::newRow("negative width beyond the edge")
+            << StoredRect{15304, 24, -1, 32} << StoredRect{539, 24, -1, 32};
+        QTest::newRow("negative height beyond the edge")
+            << StoredRect{16, 9000, 40, -2147483647 - 1}
+            << StoredRect{16, 465, 40, -2147483647 - 1};
+        QTest::newRow("extremes") << StoredRect{2147483647, -2147483647 - 1, 2147483647, 2147483647}
+                                  << StoredRect{0, 0, 2147483647, 2147483647};
     }
 
     void bringsPastedObjectsInside()
     {
-        QFETCH(QRect, rect);
-        QFETCH(QRect, inside);
+        QFETCH(StoredRect, rect);
+        QFETCH(StoredRect, inside);
         QCOMPARE(CampsiteClipboard::broughtInside(rect, QSize(539, 465)), inside);
     }
 

@@ -6,6 +6,7 @@
 #include "campsite/core/campsiteclipboard.h"
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitestream.h"
+#include "campsite/core/objectstreamwriter.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnbutton.h"
 #include "campsite/dsninspector.h"
@@ -25,7 +26,37 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <climits>
+
 Q_DECLARE_METATYPE(Dialogs::SaveChanges)
+Q_DECLARE_METATYPE(StoredRect)
+
+namespace {
+
+/// A campsite file of images without pictures, written here, not by the program:
+/// each rectangle is left, top, width and height exactly as given.
+QByteArray imagesFile(const QList<StoredRect>& rects)
+{
+    ObjectStreamWriter writer;
+    int number = 0;
+    for (const StoredRect& rect : rects) {
+        writer.writeSignature();
+        writer.writeShortString(QStringLiteral("TImage"));
+        writer.writeShortString(QStringLiteral("Image%1").arg(++number));
+        const std::pair<const char*, qint32> properties[] = {
+            {"Left", rect.left}, {"Top", rect.top}, {"Width", rect.width}, {"Height", rect.height}};
+        for (const auto& [name, value] : properties) {
+            writer.writePropertyName(QLatin1String(name));
+            writer.writeInteger(value);
+        }
+        writer.writeEndOfList();
+        writer.writeEndOfList();
+    }
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+} // namespace
 
 class TestEditing : public QObject, public StageMouse {
     Q_OBJECT
@@ -392,6 +423,106 @@ private slots:
         QCOMPARE(selectedNames(), QStringList({"Label2"}));
         enterInInspector("Caption", "Gate");
         QVERIFY(label->geometry.width() > 0);
+    }
+
+    // An object's own left, top, width and height are any 32-bit values. A move
+    // changes left and top only, in 64 bits, and stops at the 32-bit limit (the
+    // whole selection with it); the inspector stores what is typed; undo gives
+    // back the file as it was. What is drawn is brought within 2^29 meanwhile.
+    void extremeRectanglesKeepTheirValues_data()
+    {
+        QTest::addColumn<StoredRect>("stored");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<StoredRect>("expected");
+        struct Case {
+            const char* name;
+            StoredRect stored;
+        };
+        const Case cases[] = {
+            {"widest", {10, 10, INT_MAX, 20}},
+            {"wide, tall, at the top", {10, INT_MIN, INT_MAX, INT_MAX}},
+            {"far right", {INT_MAX, 10, 20, 20}},
+            {"far left and up", {INT_MIN, INT_MIN, 20, 20}},
+            {"negative size", {100, 100, -1, INT_MIN}},
+        };
+        for (const Case& c : cases) {
+            const StoredRect r = c.stored;
+            // Shift and an arrow move by one pixel, never further out of the area
+            // than the object already is (a drawn edge at 2^29 is beyond it).
+            const bool outLeft = r.left <= 0;
+            const bool outRight = qint64(r.left) + std::max(0, r.width) >= 539;
+            const bool outUp = r.top <= 0;
+            const auto row = [&](const char* action, StoredRect expected) {
+                QTest::addRow("%s, %s", c.name, action)
+                    << r << QString::fromLatin1(action) << expected;
+            };
+            row("left", {outLeft ? r.left : r.left - 1, r.top, r.width, r.height});
+            row("right", {outRight ? r.left : r.left + 1, r.top, r.width, r.height});
+            row("up", {r.left, outUp ? r.top : r.top - 1, r.width, r.height});
+            row("down", {r.left, r.top + 1, r.width, r.height});
+            // Dragged by (16, 8) together with a visible image: a move that would
+            // pass the 32-bit limit goes only as far as the limit.
+            const qint32 dx = qint32(std::min<qint64>(16, qint64(INT_MAX) - r.left));
+            row("drag", {r.left + dx, r.top + 8, r.width, r.height});
+            row("Left 2147483647", {INT_MAX, r.top, r.width, r.height});
+            row("Left 536870849", {536870849, r.top, r.width, r.height});
+            row("Height -2147483648", {r.left, r.top, r.width, INT_MIN});
+        }
+    }
+    void extremeRectanglesKeepTheirValues()
+    {
+        QFETCH(StoredRect, stored);
+        QFETCH(QString, action);
+        QFETCH(StoredRect, expected);
+        const bool drag = action == "drag";
+        const StoredRect helper{100, 100, 40, 40};
+        const QByteArray original = drag ? imagesFile({stored, helper}) : imagesFile({stored});
+        const QString fileName = folder.filePath(QStringLiteral("extreme.gnd"));
+        const QString savedName = folder.filePath(QStringLiteral("saved.gnd"));
+        const auto write = [](const QString& name, const QByteArray& bytes) {
+            QFile file(name);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const auto saveAndRead = [&] {
+            QFile::remove(savedName);
+            dialogs->saveAnswers.push_back(savedName);
+            QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+            QFile file(savedName);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(write(fileName, original));
+        dialogs->openAnswers.push_back(fileName);
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(document->objects().size(), drag ? 2 : 1);
+
+        clickStage({500, 440});
+        key(Qt::Key_A, Qt::ControlModifier);
+        if (action == "left")
+            key(Qt::Key_Left, Qt::ShiftModifier);
+        else if (action == "right")
+            key(Qt::Key_Right, Qt::ShiftModifier);
+        else if (action == "up")
+            key(Qt::Key_Up, Qt::ShiftModifier);
+        else if (action == "down")
+            key(Qt::Key_Down, Qt::ShiftModifier);
+        else if (drag)
+            StageMouse::drag({120, 120}, {136, 128});
+        else
+            enterInInspector(action.section(' ', 0, 0), action.section(' ', 1));
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->messages.value(0).text));
+
+        const QByteArray saved = saveAndRead();
+        if (drag) {
+            const qint32 dx = expected.left - stored.left;
+            QCOMPARE(saved, imagesFile({expected, {helper.left + dx, 108, 40, 40}}));
+        } else {
+            QCOMPARE(saved, imagesFile({expected}));
+        }
+        if (expected == stored)
+            return;
+        QTest::mouseClick(form->undoButton, Qt::LeftButton);
+        QCOMPARE(saveAndRead(), original);
     }
 };
 

@@ -3,7 +3,8 @@
 // What must hold for any bytes on the system clipboard under the campsite
 // format when they are pasted: the length wrapper is honoured, clipboard mode
 // takes nothing it does not know, and every pasted object lands inside the
-// layout area, named by the window's rule. Shared by the fuzzer and by the
+// layout area (its left and top within it, whatever its width and height),
+// keeping its width and height as read, named by the window's rule. Shared by the fuzzer and by the
 // unit test that replays what the fuzzers once found.
 
 #include "campsite/core/campsiteclipboard.h"
@@ -49,10 +50,22 @@ inline void check(QByteArrayView bytes)
 {
     LayoutReadTarget target;
     paste(bytes, target);
-    for (const auto& object : target.layout.objects()) {
-        const QRect& r = object->geometry;
-        if (r.x() < 0 || r.x() > kArea.width() || r.y() < 0 || r.y() > kArea.height())
+    // The same objects as the stream holds them, not brought inside.
+    LayoutReadTarget read;
+    try {
+        CampsiteStream::read(CampsiteClipboard::streamOf(bytes), read,
+                             CampsiteStream::Mode::Clipboard);
+    } catch (const ObjectStreamError&) {
+    }
+    if (read.layout.size() != target.layout.size())
+        CampsiteStreamCheck::broken("the paste took other objects than the stream holds");
+    for (int i = 0; i < target.layout.size(); ++i) {
+        const StoredRect r = target.layout.objects()[i]->geometryToWrite();
+        if (r.left < 0 || r.left > kArea.width() || r.top < 0 || r.top > kArea.height())
             CampsiteStreamCheck::broken("a pasted object lies outside the layout area");
+        const StoredRect asRead = read.layout.objects()[i]->geometryToWrite();
+        if (r.width != asRead.width || r.height != asRead.height)
+            CampsiteStreamCheck::broken("a paste changed an object's width or height");
     }
     CampsiteFileCheck::checkNames(target);
 

@@ -20,7 +20,8 @@ namespace CampsiteFileCheck {
 
 // Every object is named, unlike every other object and every part of the
 // window (case ignored), and filed under its name; a label that sizes itself
-// has a size.
+// has a size of its own (what is drawn of a label beyond the coordinate limit
+// may be nothing).
 inline void checkNames(const LayoutReadTarget& target)
 {
     const NameRegistry& names = target.layout.names();
@@ -32,8 +33,8 @@ inline void checkNames(const LayoutReadTarget& target)
         seen.insert(folded);
         if (!names.contains(object->name()))
             CampsiteStreamCheck::broken("a read-in object's name is not filed");
-        if (object->isLabel() && object->autoSize &&
-            (object->geometry.width() < 0 || object->geometry.height() <= 0))
+        const StoredRect own = object->geometryToWrite();
+        if (object->isLabel() && object->autoSize && (own.width < 0 || own.height <= 0))
             CampsiteStreamCheck::broken("a label did not take its caption's size");
     }
     LayoutReadTarget empty;
