@@ -491,8 +491,8 @@ private slots:
                 ++counts[2][size_t(i)][cooks[i] + cleanups[i]];
             }
         }
-        const std::map<int, double> critical = {{4, 18.467}, {8, 26.124}, {12, 32.909},
-                                                {16, 39.252}};
+        const std::map<int, double> critical = {
+            {4, 18.467}, {8, 26.124}, {12, 32.909}, {16, 39.252}};
         const char* const roles[] = {"cook", "cleanup", "duty"};
         for (int role = 0; role < 3; ++role) {
             std::map<int, int> totals;
