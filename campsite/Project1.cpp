@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
                              QStringLiteral(PROJECT_VERSION),
                              QStringLiteral("Tentwise, a campsite layout designer."),
                              QStringLiteral("A campsite (.gnd) to open at start.")});
-    // --help and --version are answered without opening the display.
+    // --help, --version and mistakes are answered without opening the display.
     if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
         return *status;
     QApplication application(argc, argv);

@@ -6,6 +6,12 @@
   atspi.py describe PROGRAM NAME    the description of the showing control named NAME
   atspi.py press PROGRAM NAME       presses the showing control named NAME, as a screen reader does
   atspi.py tree PROGRAM             the showing tree, for a failure's log
+  atspi.py shared PROGRAM           one line per showing control whose name another showing
+                                    control of the same window has too
+  atspi.py about PROGRAM NAME       the showing control named NAME: "ROLE; labelled by LABEL, ...;
+                                    N children"
+  atspi.py focus PROGRAM NAME       gives the showing control named NAME the focus
+  atspi.py focused PROGRAM          one line per showing node that holds the focus
 
 PROGRAM is the application's name on the bus (Qt's application name: Patrolia, Tentwise).
 A wait gives up after 30 s and a press after 3 s, with status 1; the others end at once.
@@ -76,6 +82,16 @@ def showing_controls(program):
     return [(c, p) for c, p in walk(app) if c.getRole() in CONTROL_ROLES]
 
 
+def named(program, name):
+    """The showing control named NAME; a window that has just opened may still be filling."""
+    for _ in range(30):
+        for control, _ in showing_controls(program) or []:
+            if control.name == name:
+                return control
+        time.sleep(0.1)
+    return None
+
+
 def press(control):
     """Does the control's first action. A button that opens a modal dialog answers only
     once the dialog has closed; so a reply that does not come soon is not waited for."""
@@ -129,6 +145,43 @@ def main():
             time.sleep(0.1)
         print("cannot press %s" % sys.argv[3], file=sys.stderr)
         return 1
+    if command == "shared":
+        controls = showing_controls(program)
+        if controls is None:
+            print("no application %s on the accessibility bus" % program, file=sys.stderr)
+            return 2
+        by_window = {}
+        for control, path in controls:
+            if control.name.strip():
+                by_window.setdefault((path[0], control.name), []).append(path)
+        for (_, name), paths in sorted(by_window.items()):
+            if len(paths) > 1:
+                for path in paths:
+                    print(" > ".join(path))
+        return 0
+    if command == "about":
+        control = named(program, sys.argv[3])
+        if control is None:
+            print("no control named %s on show" % sys.argv[3], file=sys.stderr)
+            return 1
+        labels = [target.name for relation in control.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        print("%s; labelled by %s; %d children" % (control.getRoleName(), ", ".join(labels),
+                                                    control.childCount))
+        return 0
+    if command == "focus":
+        control = named(program, sys.argv[3])
+        if control is None or not control.queryComponent().grabFocus():
+            print("cannot focus %s" % sys.argv[3], file=sys.stderr)
+            return 1
+        return 0
+    if command == "focused":
+        app = application(program)
+        for accessible, path in walk(app) if app is not None else []:
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                print(" > ".join(path))
+        return 0
     if command == "tree":
         app = application(program)
         for _, path in walk(app) if app is not None else []:

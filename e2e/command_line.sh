@@ -11,6 +11,12 @@ for program in dutyroll:Patrolia pitchgrid:Tentwise; do
     [ "$(head -1 <<<"$out")" = "Usage: $name [options]$([ "$name" = pitchgrid ] && echo " [file]")" ] ||
         fail "$name -h said '$out'"
     grep -q -- "--version" <<<"$out" || fail "$name -h does not name --version"
+    # A mistake is told without a display too, the toolkit's options beside it left alone.
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$BUILD/bin/$name" -style fusion --bogus 2>"$WORK/mistake.txt" || status=$?
+    [ "$status" = 1 ] || fail "$name --bogus without a display ended with status $status"
+    grep -q "^$name: Unknown option 'bogus'.$" "$WORK/mistake.txt" || fail "$name said: $(cat "$WORK/mistake.txt")"
+    grep -qx "Try '$name --help' for more information." "$WORK/mistake.txt" || fail "$name said: $(cat "$WORK/mistake.txt")"
 done
 
 start_x
@@ -25,7 +31,7 @@ grep -q "Unknown option 'bogus'" "$WORK/mistake.txt" || fail "pitchgrid said: $(
 
 # The toolkit's own options are left to it: "-reverse" starts the wizard laid
 # out right to left, and never reads as -v for the version.
-start_program dutyroll -reverse
+start_program dutyroll -reverse -style fusion
 window=$(wait_window Patrolia)
 kill "$PROGRAM_PID"
 wait_closed "$window"
@@ -51,4 +57,4 @@ layout_of "$WORK/empty.png"
 differing() { compare -metric AE "$1" "$2" /dev/null 2>&1 || true; }
 [ "$(differing "$WORK/plain.png" "$WORK/dashed.png")" = 0 ] || fail "'pitchgrid -- -reverse' shows another layout"
 [ "$(differing "$WORK/plain.png" "$WORK/empty.png")" != 0 ] || fail "'pitchgrid camp.gnd' shows an empty campsite"
-echo "command_line: 6 passed, 0 failed"
+echo "command_line: 7 passed, 0 failed"

@@ -30,9 +30,9 @@ page_click 400 90                              # breakfast box: browse two down,
 xdotool key Down Down Return
 
 with_preferences
-prefs_click 14 88                              # "Fair Duties"
-prefs_click 14 108                             # "Remember the Patrol"
-prefs_click 165 60                             # "OK": the options and the lists are kept
+prefs_click 14 36                              # "Fair Duties"
+prefs_click 14 56                              # "Remember the Patrol"
+prefs_click 165 100                            # "OK": the options and the lists are kept
 wait_closed "$PREFS"
 poll test -s "$XDG_CONFIG_HOME/roster-patrol.dat" || fail "nothing kept beside roster.ini"
 if grep -qv -E '^\[TForm3\]$|^(FormVersion|Flags|ShowCmd|PixelsPerInch|MinMaxPos.*|NormPos.*|Visible|JvCheckBox1_Checked)=' \

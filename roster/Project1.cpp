@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
                              QStringLiteral(PROJECT_VERSION),
                              QStringLiteral("Patrolia, a patrol's duty roster wizard."),
                              {}});
-    // --help and --version are answered without opening the display.
+    // --help, --version and mistakes are answered without opening the display.
     if (const std::optional<int> status = commandLine.answerEarly(argc, argv))
         return *status;
     // The session bus (for screen readers) and the fonts are made ready on threads

@@ -77,11 +77,13 @@ void giveListKeys(QWidget* list, QToolButton* add, QToolButton* remove)
                                             kDeleteKey.spoken, remove->accessibleName()));
 }
 
-/// Names a suggestion box for screen readers, which otherwise read its text ("Suggestions").
-void nameCombo(SuggestionCombo* combo, const QString& name)
+/// Names a suggestion box for screen readers, which otherwise read its text
+/// ("Suggestions"), and ties it to the label of what it suggests for.
+void nameCombo(SuggestionCombo* combo, const QString& name, QLabel* label)
 {
     combo->setAccessibleName(name);
     combo->lineEdit()->setAccessibleName(name);
+    combo->setLabel(label);
 }
 
 /// Names \a control after the label above it, for screen readers.
@@ -364,6 +366,8 @@ void TForm1::buildPage2(QWidget* page)
     SpeedButton5 = speedButton(page, QRect(472, 24, 25, 25), QStringLiteral("add-meal"),
                                QStringLiteral("Add a Breakfast Meal..."));
     SpeedButton6 = speedButton(page, QRect(472, 56, 25, 25), QStringLiteral("delete"), deleteHint);
+    SpeedButton6->setAccessibleName(deleteHint +
+                                    QStringLiteral(" breakfast meal(s)")); // hint stays
     giveListKeys(ListBox2, SpeedButton5, SpeedButton6);
     JvComboBox3 = new SuggestionCombo(
         {QStringLiteral("Oatmeal"), QStringLiteral("Eggs"), QStringLiteral("Cheerios"),
@@ -372,7 +376,7 @@ void TForm1::buildPage2(QWidget* page)
          QStringLiteral("Corn Flakes"), QStringLiteral("Cocoa Pebbles")},
         page);
     JvComboBox3->setGeometry(368, 80, 105, 21);
-    nameCombo(JvComboBox3, QStringLiteral("Breakfast suggestions"));
+    nameCombo(JvComboBox3, QStringLiteral("Breakfast suggestions"), Label7);
 
     Label8 = label(page, QPoint(232, 96), QStringLiteral("What are some lunch meals?"));
     ListBox3 = new NameListBox(page);
@@ -381,13 +385,14 @@ void TForm1::buildPage2(QWidget* page)
     SpeedButton7 = speedButton(page, QRect(472, 112, 25, 25), QStringLiteral("add-meal"),
                                QStringLiteral("Add a Lunch Meal..."));
     SpeedButton8 = speedButton(page, QRect(472, 144, 25, 25), QStringLiteral("delete"), deleteHint);
+    SpeedButton8->setAccessibleName(deleteHint + QStringLiteral(" lunch meal(s)")); // hint stays
     giveListKeys(ListBox3, SpeedButton7, SpeedButton8);
     JvComboBox2 = new SuggestionCombo({QStringLiteral("Soup"), QStringLiteral("Oatmeal"),
                                        QStringLiteral("Cold Cuts"), QStringLiteral("Sandwiches"),
                                        QStringLiteral("Omelets"), QStringLiteral("Hoagie")},
                                       page);
     JvComboBox2->setGeometry(344, 168, 129, 21);
-    nameCombo(JvComboBox2, QStringLiteral("Lunch suggestions"));
+    nameCombo(JvComboBox2, QStringLiteral("Lunch suggestions"), Label8);
 
     Label9 = label(page, QPoint(232, 192), QStringLiteral("What are some dinner meals?"));
     ListBox4 = new NameListBox(page);
@@ -397,13 +402,14 @@ void TForm1::buildPage2(QWidget* page)
                                QStringLiteral("Add a Dinner Meal..."));
     SpeedButton10 =
         speedButton(page, QRect(472, 240, 25, 25), QStringLiteral("delete"), deleteHint);
+    SpeedButton10->setAccessibleName(deleteHint + QStringLiteral(" dinner meal(s)")); // hint stays
     giveListKeys(ListBox4, SpeedButton9, SpeedButton10);
     JvComboBox1 = new SuggestionCombo({QStringLiteral("Spaghetti"), QStringLiteral("Chicken"),
                                        QStringLiteral("Salad"), QStringLiteral("Beef Stew"),
                                        QStringLiteral("Pizza")},
                                       page);
     JvComboBox1->setGeometry(344, 264, 129, 21);
-    nameCombo(JvComboBox1, QStringLiteral("Dinner suggestions"));
+    nameCombo(JvComboBox1, QStringLiteral("Dinner suggestions"), Label9);
 
     SpeedButton15 = speedButton(page, QRect(0, 264, 25, 41), QStringLiteral("back"), kBackHint);
     SpeedButton11 =
@@ -439,7 +445,7 @@ void TForm1::buildPage3(QWidget* page)
                                        QStringLiteral("Yogurt"), QStringLiteral("Peeps")},
                                       page);
     JvComboBox4->setGeometry(384, 120, 113, 21);
-    nameCombo(JvComboBox4, QStringLiteral("Snack suggestions"));
+    nameCombo(JvComboBox4, QStringLiteral("Snack suggestions"), Label10);
 
     Label11 = label(page, QPoint(8, 144), QStringLiteral("What are some drinks?"));
     Memo2 = new QPlainTextEdit(page);
@@ -453,7 +459,7 @@ void TForm1::buildPage3(QWidget* page)
                                        QStringLiteral("Root Beer"), QStringLiteral("Sarsaparilla")},
                                       page);
     JvComboBox5->setGeometry(376, 280, 97, 21);
-    nameCombo(JvComboBox5, QStringLiteral("Drink suggestions"));
+    nameCombo(JvComboBox5, QStringLiteral("Drink suggestions"), Label11);
 
     SpeedButton13 = speedButton(page, QRect(480, 232, 25, 33), QStringLiteral("back"), kBackHint);
     SpeedButton12 =

@@ -12,9 +12,11 @@
 TForm3* Form3 = nullptr;
 
 namespace {
-// The two options stand below the layout's controls; the dialog grows by their rows.
-constexpr int kOptionTop = 80;
+// The two options stand between the welcome box and OK, in their own rows: the
+// layout's OK moves down by those rows and the dialog grows by them.
+constexpr int kOptionTop = 28;
 constexpr int kOptionPitch = 20;
+constexpr int kOptionsHeight = 2 * kOptionPitch;
 constexpr int kLayoutHeight = 77;
 } // namespace
 
@@ -27,18 +29,13 @@ TForm3::TForm3(RosterSettings& settings, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Preferences"));
     setFont(platformFont("MS Sans Serif", 11));
-    setFixedSize(240, kLayoutHeight + 2 * kOptionPitch + 4);
+    setFixedSize(240, kLayoutHeight + kOptionsHeight);
     move(192, 114);
 
+    // Made in the order Tab walks them: Show Welcome, the options, OK.
     JvCheckBox1 = new QCheckBox(QStringLiteral("Show Welcome Screen"), this);
     JvCheckBox1->setGeometry(8, 8, 225, 17);
     JvCheckBox1->setChecked(true);
-
-    JvButton1 = new QPushButton(QStringLiteral("OK"), this);
-    JvButton1->setGeometry(128, 48, 75, 25);
-    JvButton1->setAutoDefault(false);
-    JvButton1->setDefault(false);
-    connect(JvButton1, &QPushButton::clicked, this, guarded([this] { JvButton1Click(); }));
 
     JvCheckBox2 = new QCheckBox(QStringLiteral("Fair Duties"), this);
     JvCheckBox2->setGeometry(8, kOptionTop, 225, 17);
@@ -46,6 +43,12 @@ TForm3::TForm3(RosterSettings& settings, QWidget* parent)
     JvCheckBox3 = new QCheckBox(QStringLiteral("Remember the Patrol"), this);
     JvCheckBox3->setGeometry(8, kOptionTop + kOptionPitch, 225, 17);
     JvCheckBox3->setToolTip(QStringLiteral("Keep the patrol and meals for next time..."));
+
+    JvButton1 = new QPushButton(QStringLiteral("OK"), this);
+    JvButton1->setGeometry(128, 48 + kOptionsHeight, 75, 25);
+    JvButton1->setAutoDefault(false);
+    JvButton1->setDefault(false);
+    connect(JvButton1, &QPushButton::clicked, this, guarded([this] { JvButton1Click(); }));
 
     JvFormStorage1 = new FormStorage(this, JvCheckBox1);
 

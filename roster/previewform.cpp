@@ -33,29 +33,37 @@ namespace {
 enum ZoomEntry { FitToPage = 0, FitToWidth = 1, Custom = 2 };
 constexpr double kZoomFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
-/// Small drawn icons for the buttons that have no caption.
-QIcon drawnIcon(const std::function<void(QPainter&)>& draw)
+/// The colours of the drawn pictures: lines in the palette's button text, so
+/// they stand out on a light and a dark palette alike, and sheets of paper in
+/// its base colour.
+struct Ink {
+    QColor line;
+    QColor paper;
+};
+
+/// Small drawn icons for the tool bar's buttons.
+QIcon drawnIcon(const Ink& ink, const std::function<void(QPainter&)>& draw)
 {
     QPixmap pixmap(20, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.4));
+    painter.setPen(QPen(ink.line, 1.4));
     draw(painter);
     return QIcon(pixmap);
 }
 
-void drawSheet(QPainter& painter, const QRectF& sheet)
+void drawSheet(QPainter& painter, const Ink& ink, const QRectF& sheet)
 {
-    painter.setBrush(Qt::white);
+    painter.setBrush(ink.paper);
     painter.drawRect(sheet);
     painter.setBrush(Qt::NoBrush);
 }
 
-void drawLens(QPainter& painter)
+void drawLens(QPainter& painter, const Ink& ink)
 {
     painter.drawEllipse(QRectF(3, 3, 10, 10));
-    painter.setPen(QPen(QColor(40, 40, 40), 2.6));
+    painter.setPen(QPen(ink.line, 2.6));
     painter.drawLine(QPointF(12, 12), QPointF(17.5, 17.5));
 }
 
@@ -105,17 +113,17 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    auto* bars = new QHBoxLayout;
+    bars->setSpacing(0);
+    layout->addLayout(bars);
     auto* toolBar = new QToolBar(this);
     toolBar->setIconSize(QSize(20, 20));
-    layout->addWidget(toolBar);
+    bars->addWidget(toolBar, 1);
     const QStyle* look = style();
+    // The drawn buttons get their pictures once all are made (drawToolPictures).
+    const QIcon blank = drawnIcon({}, [](QPainter&) {});
     PrintBut = addButton(toolBar, QStringLiteral("&Print..."),
-                         QStringLiteral("Print the Current Document"), drawnIcon([](QPainter& p) {
-                             drawSheet(p, QRectF(5, 2, 10, 7));
-                             p.setBrush(QColor(150, 150, 150));
-                             p.drawRoundedRect(QRectF(2, 8, 16, 7), 1.5, 1.5);
-                             drawSheet(p, QRectF(5, 13, 10, 5));
-                         }));
+                         QStringLiteral("Print the Current Document"), blank);
     toolBar->addSeparator();
     PrevPageBut = addButton(toolBar, QStringLiteral("Pre&v"),
                             QStringLiteral("Move to Previous Page in Document"),
@@ -128,45 +136,20 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     ZoomBox->addItems(zoomEntries());
     ZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     toolBar->addWidget(ZoomBox);
-    FitPageBut = addButton(toolBar, {}, QStringLiteral("Fit to Page"), drawnIcon([](QPainter& p) {
-                               drawSheet(p, QRectF(5, 2, 10, 16));
-                               p.drawLine(QPointF(10, 5), QPointF(10, 15));
-                           }));
-    FitWidthBut = addButton(toolBar, {}, QStringLiteral("Fit to Width"), drawnIcon([](QPainter& p) {
-                                drawSheet(p, QRectF(2, 4, 16, 12));
-                                p.drawLine(QPointF(5, 10), QPointF(15, 10));
-                            }));
-    GridBut = addButton(toolBar, QStringLiteral("Grid"), QStringLiteral("Turns Grid On/Off"),
-                        drawnIcon([](QPainter& p) {
-                            drawSheet(p, QRectF(2, 2, 16, 16));
-                            for (double v : {7.3, 12.6}) {
-                                p.drawLine(QPointF(v, 2), QPointF(v, 18));
-                                p.drawLine(QPointF(2, v), QPointF(18, v));
-                            }
-                        }));
+    FitPageBut = addButton(toolBar, {}, QStringLiteral("Fit to Page"), blank);
+    FitWidthBut = addButton(toolBar, {}, QStringLiteral("Fit to Width"), blank);
+    GridBut =
+        addButton(toolBar, QStringLiteral("Grid"), QStringLiteral("Turns Grid On/Off"), blank);
     GridBut->setCheckable(true);
     toolBar->addSeparator();
     const QString zoomHint = QStringLiteral("Selects the Zoom Tool to zoom in or out");
-    ZoomCursorBut = addButton(toolBar, {}, zoomHint, drawnIcon([](QPainter& p) {
-                                  drawLens(p);
-                                  p.setPen(QPen(QColor(40, 40, 40), 1.4));
-                                  p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
-                                  p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
-                              }));
-    spdNewZoom = addButton(toolBar, {}, zoomHint, drawnIcon([](QPainter& p) {
-                               p.setPen(QPen(QColor(40, 40, 40), 1, Qt::DotLine));
-                               p.drawRect(QRectF(1.5, 1.5, 17, 17));
-                               p.setPen(QPen(QColor(40, 40, 40), 1.4));
-                               drawLens(p);
-                           }));
-    HandCursorBut =
-        addButton(toolBar, {}, QStringLiteral("Selects the Hand Tool to pan across the Page"),
-                  drawnIcon([](QPainter& p) {
-                      p.setBrush(QColor(250, 220, 180));
-                      p.drawRoundedRect(QRectF(5, 8, 10, 10), 3, 3);
-                      for (double x : {5.5, 8.0, 10.5, 13.0})
-                          p.drawRoundedRect(QRectF(x, 2.5, 2.5, 8), 1.2, 1.2);
-                  }));
+    ZoomCursorBut = addButton(toolBar, {}, zoomHint, blank);
+    spdNewZoom = addButton(toolBar, {}, zoomHint, blank);
+    // Both zoom tools share their hint; a screen reader tells them apart by name.
+    ZoomCursorBut->setAccessibleName(QStringLiteral("Zoom Tool"));
+    spdNewZoom->setAccessibleName(QStringLiteral("Rectangle Zoom Tool"));
+    HandCursorBut = addButton(
+        toolBar, {}, QStringLiteral("Selects the Hand Tool to pan across the Page"), blank);
     for (QToolButton* tool : {ZoomCursorBut, spdNewZoom, HandCursorBut}) {
         tool->setCheckable(true);
         tool->setAutoExclusive(true);
@@ -184,9 +167,16 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     Close1 = PopupMenu->addAction(QStringLiteral("C&lose"));
     spdMenu->setMenu(PopupMenu);
     spdMenu->setPopupMode(QToolButton::InstantPopup);
-    CloseBut = addButton(toolBar, QStringLiteral("&Close"),
+    // Close stands in a bar of its own at the right end, so that a narrow window
+    // (a doubled screen scale) puts the other buttons behind the bar's chevron, never Close.
+    auto* closeBar = new QToolBar(this);
+    closeBar->setIconSize(toolBar->iconSize());
+    bars->addWidget(closeBar);
+    CloseBut = addButton(closeBar, QStringLiteral("&Close"),
                          QStringLiteral("Close the Print Preview window"),
                          look->standardIcon(QStyle::SP_DialogCloseButton));
+
+    drawToolPictures();
 
     m_view = new PageView(this);
     layout->addWidget(m_view, 1);
@@ -278,7 +268,53 @@ bool TPreviewForm::event(QEvent* event)
         StatusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    if (event->type() == QEvent::PaletteChange)
+        drawToolPictures();
     return QDialog::event(event);
+}
+
+void TPreviewForm::drawToolPictures()
+{
+    const Ink ink{palette().color(QPalette::ButtonText), palette().color(QPalette::Base)};
+    PrintBut->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        drawSheet(p, ink, QRectF(5, 2, 10, 7));
+        p.setBrush(QColor(150, 150, 150)); // the printer's body, grey on either palette
+        p.drawRoundedRect(QRectF(2, 8, 16, 7), 1.5, 1.5);
+        drawSheet(p, ink, QRectF(5, 13, 10, 5));
+    }));
+    FitPageBut->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        drawSheet(p, ink, QRectF(5, 2, 10, 16));
+        p.drawLine(QPointF(10, 5), QPointF(10, 15));
+    }));
+    FitWidthBut->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        drawSheet(p, ink, QRectF(2, 4, 16, 12));
+        p.drawLine(QPointF(5, 10), QPointF(15, 10));
+    }));
+    GridBut->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        drawSheet(p, ink, QRectF(2, 2, 16, 16));
+        for (double v : {7.3, 12.6}) {
+            p.drawLine(QPointF(v, 2), QPointF(v, 18));
+            p.drawLine(QPointF(2, v), QPointF(18, v));
+        }
+    }));
+    ZoomCursorBut->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        drawLens(p, ink);
+        p.setPen(QPen(ink.line, 1.4));
+        p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+        p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
+    }));
+    spdNewZoom->setIcon(drawnIcon(ink, [&ink](QPainter& p) {
+        p.setPen(QPen(ink.line, 1, Qt::DotLine));
+        p.drawRect(QRectF(1.5, 1.5, 17, 17));
+        p.setPen(QPen(ink.line, 1.4));
+        drawLens(p, ink);
+    }));
+    HandCursorBut->setIcon(drawnIcon(ink, [](QPainter& p) {
+        p.setBrush(QColor(250, 220, 180)); // skin, on either palette
+        p.drawRoundedRect(QRectF(5, 8, 10, 10), 3, 3);
+        for (double x : {5.5, 8.0, 10.5, 13.0})
+            p.drawRoundedRect(QRectF(x, 2.5, 2.5, 8), 1.2, 1.2);
+    }));
 }
 
 void TPreviewForm::showPage(int index)

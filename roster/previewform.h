@@ -85,6 +85,8 @@ private:
     void applyZoom();
     void zoomedByTool();
     void updateZoomLabel();
+    /// Draws the tool bar's pictures in the colours of the palette.
+    void drawToolPictures();
     /// Puts the page on show on the clipboard as \a mimeType, encoded by \a encode.
     void copyCurrentPage(const QString& mimeType, QByteArray (*encode)(const PageRecording&));
     QToolButton* addButton(QWidget* bar, const QString& text, const QString& hint,

@@ -1,5 +1,7 @@
 #include "roster/suggestioncombo.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -7,8 +9,81 @@
 
 #include <utility>
 
+namespace {
+
+/// The box as a screen reader sees it (see the class's comment).
+class AccessibleSuggestionCombo final : public QAccessibleWidget {
+public:
+    explicit AccessibleSuggestionCombo(SuggestionCombo* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    SuggestionCombo* combo() const { return static_cast<SuggestionCombo*>(widget()); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && combo()->label()) {
+            if (QAccessibleInterface* label =
+                    QAccessible::queryAccessibleInterface(combo()->label()))
+                found.append({label, QAccessible::Label});
+        }
+        return found;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    /// The text is the line edit's: read and edited through its interfaces.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            if (QAccessibleInterface* edit =
+                    QAccessible::queryAccessibleInterface(combo()->lineEdit()))
+                return edit->interface_cast(type);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+};
+
+QAccessibleInterface* suggestionComboFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("SuggestionCombo") && object && object->isWidgetType())
+        return new AccessibleSuggestionCombo(static_cast<SuggestionCombo*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 SuggestionCombo::SuggestionCombo(const QStringList& items, QWidget* parent) : QComboBox(parent)
 {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&suggestionComboFactory);
+        return true;
+    }();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(items.size());
@@ -19,6 +94,11 @@ SuggestionCombo::SuggestionCombo(const QStringList& items, QWidget* parent) : QC
     connect(this, &QComboBox::activated, this, [this] {
         if (std::exchange(m_listOpen, false))
             emit fed();
+    });
+    // The line edit is no node of its own: its changes are the box's value.
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        QAccessibleValueChangeEvent event(this, text);
+        QAccessible::updateAccessibility(&event);
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!m_deleting)

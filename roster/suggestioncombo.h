@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 /// An editable drop-down of suggestions with type-ahead completion: after each
 /// edit of the text field (but not after Backspace or Delete), the text is
@@ -15,6 +16,10 @@
 ///
 /// The box keeps the keyboard focus itself (its line edit has it as focus
 /// proxy), so keys arrive in keyPressEvent() before the line edit sees them.
+///
+/// To a screen reader it is one node: a combo box with its own name, labelled
+/// by label(), whose text is the line edit's (read and edited through it); the
+/// line edit is not a node of its own, so only the box holds the focus.
 class SuggestionCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -26,6 +31,11 @@ public:
 
     void showPopup() override;
 
+    /// The label that names what the suggestions are for (the list's or memo's
+    /// label); screen readers read it as the box's label.
+    void setLabel(QWidget* label) { m_label = label; }
+    QWidget* label() const { return m_label; }
+
 signals:
     void fed();
 
@@ -36,6 +46,8 @@ protected:
 
 private:
     void complete(const QString& typed);
+
+    QPointer<QWidget> m_label;
 
     /// Set while the drop-down list is open and until the next key, wheel turn or
     /// focus change on the closed box: an activation in that time is a pick from

@@ -26,6 +26,60 @@ void print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+/// The toolkit's own options (Qt's application classes and its X11 platform), which
+/// it takes out of the arguments itself once the display is opened: the words
+/// left once they are set aside are the program's.
+QStringList withoutToolkitOptions(const QStringList& arguments)
+{
+    static const QStringList withValue = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("title"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("icon"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("name"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("qmljsdebugger"),
+                                          QStringLiteral("visual"),
+                                          QStringLiteral("ncols"),
+                                          QStringLiteral("cmap"),
+                                          QStringLiteral("im")};
+    static const QStringList alone = {QStringLiteral("reverse"),     QStringLiteral("widgetcount"),
+                                      QStringLiteral("testability"), QStringLiteral("sync"),
+                                      QStringLiteral("dograb"),      QStringLiteral("nograb")};
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (i == 0 || !word.startsWith(u'-') || word == QLatin1String("-")) {
+            left << word;
+            continue;
+        }
+        if (word == QLatin1String("--")) { // the rest is the program's
+            left << arguments.mid(i);
+            break;
+        }
+        // The toolkit reads "--style" as "-style", and "-style=fusion" as one word.
+        const QString bare = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString key = bare.section(u'=', 0, 0);
+        if (alone.contains(bare))
+            continue;
+        if (withValue.contains(key)) {
+            if (!bare.contains(u'=') && i + 1 < arguments.size())
+                ++i;
+            continue;
+        }
+        left << word;
+    }
+    return left;
+}
+
 } // namespace
 
 CommandLine::CommandLine(ProgramInfo program) : m_program(std::move(program)) {}
@@ -93,13 +147,17 @@ std::optional<int> CommandLine::answerEarly(int& argc, char** argv)
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    switch (parse(arguments)) {
+    // The toolkit's options are set aside here as the toolkit will take them, so
+    // a mistake is told before the display is opened (and needs none).
+    switch (parse(withoutToolkitOptions(arguments))) {
     case Request::Help:
     case Request::Version:
         print(stdout, m_text);
         return 0;
+    case Request::Mistake:
+        print(stderr, m_text);
+        return 1;
     case Request::Run:
-    case Request::Mistake: // may be the toolkit's options, judged once it has taken them
         break;
     }
     if (const qsizetype separator = arguments.indexOf(QStringLiteral("--")); separator > 0) {

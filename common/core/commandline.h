@@ -17,9 +17,9 @@ struct ProgramInfo {
 /// The programs' command line: --help, --version and, for a program that opens
 /// a file, that file's name. "--" ends the options, so a name may start with "-".
 ///
-/// It is read twice: before the display is opened, only to answer --help and
-/// --version (the arguments may still hold the toolkit's own options, such as
-/// -platform or -style); and once the toolkit has taken those out, in full.
+/// It is read twice: before the display is opened, with the toolkit's own
+/// options (such as -platform or -style) set aside, to answer --help, --version
+/// and mistakes; and once the toolkit has taken those out, in full.
 /// The toolkit never sees what follows "--": it would take a file named
 /// "-reverse" for its own option.
 class CommandLine {
@@ -37,8 +37,9 @@ public:
     /// The file named on the command line; empty when there is none.
     QString file() const { return m_file; }
 
-    /// Before the display is opened: prints the help or the version and returns
-    /// the exit status when one was asked for. Otherwise keeps the arguments from
+    /// Before the display is opened: prints the help, the version or the mistake
+    /// and returns the exit status when there is one (the toolkit's own options,
+    /// such as -style fusion or -reverse, set aside). Otherwise keeps the arguments from
     /// "--" on for the program and leaves \a argc counting those before it, the
     /// ones the toolkit may look at.
     std::optional<int> answerEarly(int& argc, char** argv);

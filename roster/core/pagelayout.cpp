@@ -53,6 +53,12 @@ public:
         : m_document(source.clone()), m_device(metrics), m_metrics(metrics), m_width(width)
     {
         m_document->setDocumentMargin(0);
+        // The page wraps every line to the body's width, whatever the editor
+        // does on screen (its own wrap mode travels with the document); a word
+        // longer than the line breaks where the line ends.
+        QTextOption option = m_document->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_document->setDefaultTextOption(option);
         keepPointSizes(*m_document);
         // Keep each line's shaped glyphs after the layout, so drawing the pages
         // does not shape the whole document a second time.

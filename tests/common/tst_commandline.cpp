@@ -19,6 +19,7 @@ const ProgramInfo kOpensNone{QStringLiteral("dutyroll"),
 } // namespace
 
 Q_DECLARE_METATYPE(CommandLine::Request)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -110,6 +111,42 @@ private slots:
         CommandLine plain(kOpensFiles);
         QCOMPARE(plain.answerEarly(plainArgc, argv), std::nullopt);
         QCOMPARE(plainArgc, 3);
+    }
+
+    void mistakesAreToldBeforeTheToolkitStarts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::addColumn<int>("argumentsLeft"); // for the toolkit
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << std::optional<int>(1) << 2;
+        QTest::newRow("two files") << QStringList{"a.gnd", "b.gnd"} << std::optional<int>(1) << 3;
+        QTest::newRow("the toolkit's options")
+            << QStringList{"-reverse", "-style", "fusion", "-platform", "xcb", "--style=fusion"}
+            << std::optional<int>() << 7;
+        QTest::newRow("the toolkit's options and a file")
+            << QStringList{"-style", "fusion", "camp.gnd", "-reverse"} << std::optional<int>() << 5;
+        QTest::newRow("the toolkit's options and a mistake")
+            << QStringList{"-style", "fusion", "--bogus"} << std::optional<int>(1) << 4;
+        QTest::newRow("help after the toolkit's options")
+            << QStringList{"-platform", "offscreen", "--help"} << std::optional<int>(0) << 4;
+    }
+    void mistakesAreToldBeforeTheToolkitStarts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(std::optional<int>, status);
+        QFETCH(int, argumentsLeft);
+        arguments.prepend(QStringLiteral("pitchgrid"));
+        std::vector<QByteArray> words;
+        for (const QString& argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        int argc = int(arguments.size());
+        CommandLine commandLine(kOpensFiles);
+        QCOMPARE(commandLine.answerEarly(argc, argv.data()), status);
+        QCOMPARE(argc, argumentsLeft);
     }
 
     void helpOfAProgramWithoutFilesMentionsNone()

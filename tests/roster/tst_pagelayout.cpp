@@ -300,25 +300,49 @@ private slots:
         QVERIFY(kept >= 6);
     }
 
+    void longLinesWrapToTheBodyWidth_data()
+    {
+        // The editor's own wrap mode travels with its document; the page wraps
+        // whatever it is, and breaks a word longer than the line where it ends.
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("editorWrap"); // QTextOption::WrapMode
+        const QString words = QStringLiteral("word ").repeated(200).trimmed();
+        const QString oneWord = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff").repeated(8);
+        QTest::newRow("words, editor wrapping") << words << int(QTextOption::WordWrap);
+        QTest::newRow("words, editor not wrapping") << words << int(QTextOption::NoWrap);
+        QTest::newRow("one long word, editor not wrapping") << oneWord << int(QTextOption::NoWrap);
+        QTest::newRow("words, editor wrapping at words only")
+            << QStringLiteral("Cook: ") + oneWord << int(QTextOption::WordWrap);
+    }
     void longLinesWrapToTheBodyWidth()
     {
+        QFETCH(QString, line);
+        QFETCH(int, editorWrap);
         QTextDocument document;
         document.setDefaultFont(m_font);
-        RosterDocument(&document).appendLine(QStringLiteral("word ").repeated(200).trimmed());
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WrapMode(editorWrap));
+        document.setDefaultTextOption(option);
+        RosterDocument(&document).appendLine(line);
         const PageMetrics metrics = PageMetrics::letterAt(96);
         const PageLayout::Result result = layOut(document, metrics);
         const PageRecording& page = *result.pages[0];
         const QFontMetricsF measure(m_font, &page);
         int bodyLines = 0;
-        for (const PageRecording::Text* text : textsOf(page)) {
-            if (text->text == TTextOptions::creditLine())
+        QString text;
+        for (const PageRecording::Text* run : textsOf(page)) {
+            if (run->text == TTextOptions::creditLine())
                 continue;
             ++bodyLines;
-            QVERIFY(text->baseline.x() >= 48 - 0.5);
-            QVERIFY(text->baseline.x() + measure.horizontalAdvance(text->text.trimmed()) <=
-                    48 + 7.5 * 96 + 0.5);
+            text += run->text;
+            QVERIFY(run->baseline.x() >= 48 - 0.5);
+            QVERIFY2(run->baseline.x() + measure.horizontalAdvance(run->text.trimmed()) <=
+                         48 + 7.5 * 96 + 0.5,
+                     qPrintable(run->text));
         }
-        QVERIFY(bodyLines > 5);
+        QVERIFY(bodyLines > 1);
+        text.remove(u' ');
+        QCOMPARE(text, QString(line).remove(u' ')); // every character, once
     }
 
 private:

@@ -242,14 +242,29 @@ private slots:
         });
     }
 
-    void optionsStandBelowTheLayoutsControls()
+    void optionsStandAboveOkInTabOrder()
     {
         startRosterProgram();
+        // Show Welcome and OK keep their places to each other, OK moved down by
+        // the two rows of the options between them; the dialog grows by those rows.
         QCOMPARE(Form3->JvCheckBox1->geometry(), QRect(8, 8, 225, 17));
-        QCOMPARE(Form3->JvButton1->geometry(), QRect(128, 48, 75, 25));
-        QCOMPARE(Form3->JvCheckBox2->geometry(), QRect(8, 80, 225, 17));
-        QCOMPARE(Form3->JvCheckBox3->geometry(), QRect(8, 100, 225, 17));
-        QCOMPARE(Form3->size(), QSize(240, 121));
+        QCOMPARE(Form3->JvCheckBox2->geometry(), QRect(8, 28, 225, 17));
+        QCOMPARE(Form3->JvCheckBox3->geometry(), QRect(8, 48, 225, 17));
+        QCOMPARE(Form3->JvButton1->geometry(), QRect(128, 88, 75, 25));
+        QCOMPARE(Form3->size(), QSize(240, 117));
+        // Tab, as the user presses it, walks them top to bottom and back round.
+        Form3->show();
+        QApplication::setActiveWindow(Form3);
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+        Form3->JvCheckBox1->setFocus();
+        QList<QWidget*> walked;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        QCOMPARE(walked, (QList<QWidget*>{Form3->JvCheckBox2, Form3->JvCheckBox3, Form3->JvButton1,
+                                          Form3->JvCheckBox1}));
+        Form3->hide();
         QCOMPARE(Form3->JvCheckBox2->text(), QStringLiteral("Fair Duties"));
         QCOMPARE(Form3->JvCheckBox3->text(), QStringLiteral("Remember the Patrol"));
         QVERIFY(!Form3->JvCheckBox2->isChecked()); // off for a new user

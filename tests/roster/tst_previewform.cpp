@@ -8,6 +8,7 @@
 #include "tests/support/noprinter.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -343,6 +344,73 @@ private slots:
                                        QStringLiteral("Copy this page to Clipboard as EMF"),
                                        QStringLiteral("Copy this page to Clipboard as Jpeg"),
                                        QStringLiteral("C&lose")}));
+    }
+
+    void closeStaysInSightInANarrowWindow()
+    {
+        // The maximized preview at a doubled scale on a 1280 x 1024 screen: 640
+        // wide. The bar's chevron may hold other buttons, never Close.
+        Preview preview(3);
+        TPreviewForm& form = preview.form;
+        form.resize(640, 480);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int width : {640, 420}) {
+            form.resize(width, 480);
+            QTRY_VERIFY(form.CloseBut->isVisible());
+            const QRect close(form.CloseBut->mapTo(&form, QPoint()), form.CloseBut->size());
+            QVERIFY2(form.rect().contains(close),
+                     qPrintable(QStringLiteral("Close at x %1 of %2").arg(close.x()).arg(width)));
+            QTest::mouseClick(form.CloseBut, Qt::LeftButton);
+            QTRY_VERIFY(!form.isVisible());
+            form.show();
+        }
+    }
+
+    void toolPicturesStandOutOnADarkPalette()
+    {
+        Preview preview;
+        TPreviewForm& form = preview.form;
+        QPalette dark = form.palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            dark.setColor(role, QColor(35, 35, 38));
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, QColor(235, 235, 235));
+        form.setPalette(dark);
+        for (QToolButton* tool : {form.ZoomCursorBut, form.spdNewZoom, form.FitPageBut}) {
+            // The lines of the picture: its most opaque pixels, against the button's face.
+            const QImage picture =
+                tool->icon().pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+            int lightest = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (pixel.alpha() > 200)
+                        lightest = std::max(lightest, pixel.lightness());
+                }
+            }
+            QVERIFY2(lightest > 180, qPrintable(QStringLiteral("%1: lines of lightness %2")
+                                                    .arg(tool->accessibleName())
+                                                    .arg(lightest)));
+        }
+    }
+
+    void everyToolHasANameOfItsOwn()
+    {
+        // The zoom tools share their hint, not their name.
+        Preview preview;
+        TPreviewForm& form = preview.form;
+        QCOMPARE(form.ZoomCursorBut->statusTip(), form.spdNewZoom->statusTip());
+        QStringList names;
+        for (QToolButton* button : form.findChildren<QToolButton*>()) {
+            if (button->isHidden() || button->objectName().startsWith(QLatin1String("qt_")))
+                continue; // the bar's own chevron
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(name));
+            names << name;
+        }
     }
 
     void escapeAndCloseEndThePreview()

@@ -1,9 +1,14 @@
 // Printing through a real CUPS scheduler of the test's own, with a cups-pdf
 // queue as the default printer; the PDFs it writes are read back with poppler.
+#include "roster/core/pagefilename.h"
+#include "roster/core/pagegeometry.h"
 #include "roster/core/rosterdocument.h"
+#include "roster/namelistbox.h"
+#include "roster/notebook.h"
 #include "roster/previewform.h"
 #include "roster/previewprinter.h"
 #include "roster/referencedevice.h"
+#include "tests/support/rosterprogram.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testcups.h"
 
@@ -17,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -35,7 +41,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -151,6 +160,78 @@ QRectF inkOf(const PageRecording& page, const std::function<bool(const QString&)
     const PageMetrics& metrics = page.metrics();
     return QRectF(box.x() / metrics.dpiX, box.y() / metrics.dpiY, box.width() / metrics.dpiX,
                   box.height() / metrics.dpiY);
+}
+
+/// The lines of a page as the preview shows them: its text runs gathered by
+/// baseline, top to bottom, each line's words joined by one space.
+QStringList linesOf(const PageRecording& page)
+{
+    std::map<double, QString> byBaseline;
+    for (const PageRecording::Command& command : page.commands()) {
+        if (const auto* text = std::get_if<PageRecording::Text>(&command))
+            byBaseline[text->baseline.y()] += text->text;
+    }
+    QStringList lines;
+    for (const auto& [y, text] : byBaseline)
+        lines << text.simplified();
+    return lines;
+}
+
+/// A word of a PDF page as pdftotext -bbox finds it, in points.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax;
+};
+
+/// The words of the first page of \a pdf and the page's width in points.
+std::pair<QList<PdfWord>, double> wordsOf(const QString& pdf)
+{
+    const QString html =
+        runProgram(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                    QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
+                       "yMax=\"[\\d.-]+\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(4);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"));
+        words.append(
+            {text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return {words, page.match(html).captured(1).toDouble()};
+}
+
+/// The lines of PDF words: words whose tops lie within a point of each other.
+QStringList linesOf(QList<PdfWord> words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
+    });
+    QStringList lines;
+    double lastTop = -100;
+    for (const PdfWord& word : words) {
+        if (std::abs(word.yMin - lastTop) > 1)
+            lines << QString();
+        else
+            lines.last() += u' ';
+        lines.last() += word.text;
+        lastTop = word.yMin;
+    }
+    return lines;
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
 }
 
 } // namespace
@@ -409,6 +490,160 @@ private slots:
         const QString text =
             runProgram(QStringLiteral("pdftotext"), {pdfFiles().constFirst(), QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Roster line 1\nRoster line 2\n")));
+    }
+
+    void longLinesWrapAtTheBodyWidthOnEveryOutput()
+    {
+        // A scout's name of the longest length the prompt takes, and a long
+        // line typed into the snacks memo, composed through the wizard, whose
+        // roster editor does not wrap.
+        QString name;
+        while (name.size() < 255)
+            name += QStringLiteral("Maximilian Bartholomew Featherstonehaugh-"
+                                   "Wolfeschlegelsteinhausenbergerdorff ");
+        name.truncate(255);
+        const QString snack = QStringLiteral(
+            "Trail mix, apples and granola bars for the hike to Eagle Rock; cocoa and "
+            "marshmallows by the campfire at the lake on Saturday afternoon, please.");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("roster.pdf"));
+        const QString jpeg = dir.filePath(QStringLiteral("roster.jpg"));
+        const QString emf = dir.filePath(QStringLiteral("roster.emf"));
+        ScriptedDialogs dialogs;
+        dialogs.inputAnswers = {name, QStringLiteral("Soup")};
+        dialogs.saveAnswers = {pdf, jpeg, emf};
+        startRosterProgram();
+        Form1->Notebook1->setPageIndex(1);
+        Form1->CheckBox2->setChecked(true); // Monday
+        Form1->CheckBox9->setChecked(true); // Lunch
+        Form1->Notebook1->setPageIndex(2);
+        Form1->SpeedButton3->click();
+        QCOMPARE(Form1->ListBox1->entries(), QStringList{name});
+        Form1->Notebook1->setPageIndex(3);
+        Form1->SpeedButton7->click();
+        Form1->Memo1->setFocus();
+        QTest::keyClicks(Form1->Memo1, snack);
+        QCOMPARE(Form1->Memo1->toPlainText(), snack);
+        QTest::mouseClick(Form1->SpeedButton12, Qt::LeftButton);
+        QVERIFY(Form1->JvxRichEdit1->toPlainText().contains(name));
+
+        // The user previews, saves the pages as PDF, JPEG and EMF and prints them.
+        int printedJobs = 0;
+        dialogs.dialogAnswers.push_back([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TPreviewForm&>(dialog);
+            form.SavePdf1->trigger();
+            form.SaveJpeg1->trigger();
+            form.SaveEMF1->trigger();
+            printedJobs = Form1->PreviewPrinter1->pageCount();
+            dialogs.printAnswers.push_back(
+                Dialogs::PrintChoice{Dialogs::PrintChoice::Range::All, 1, printedJobs, 1});
+            QTest::mouseClick(form.PrintBut, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.value(0).text));
+        QCOMPARE(printedJobs, 1);
+        int status = 0;
+        runProgram(TestCups::kScript, {QStringLiteral("wait"), m_cups.path(), QStringLiteral("1")},
+                   &status);
+        QCOMPARE(status, 0);
+
+        // The preview: every line within the body, every word there.
+        const PageRecording& page = Form1->PreviewPrinter1->page(0);
+        const PageMetrics& metrics = page.metrics();
+        const QRectF body = PageGeometry(metrics, TTextOptions()).bodyDots();
+        const double bodyRightInches = body.right() / metrics.dpiX;
+        const QRectF ink = inkOf(page, [](const QString&) { return true; });
+        QVERIFY2(ink.right() <= bodyRightInches + 0.02,
+                 qPrintable(QStringLiteral("ink to %1 inches, the body ends at %2")
+                                .arg(ink.right())
+                                .arg(bodyRightInches)));
+        const QStringList previewLines = linesOf(page);
+        const QString previewText = withoutSpaces(previewLines.join(QString()));
+        QVERIFY(previewText.contains(withoutSpaces(name)));
+        QVERIFY(previewText.contains(withoutSpaces(snack)));
+        QVERIFY2(previewLines.size() >= 8, qPrintable(previewLines.join(u'\n')));
+
+        // The saved PDF and the printed one: the preview's lines, none past the margin.
+        const QString printed = pdfFiles().value(0);
+        for (const QString& file : {pdf, printed}) {
+            const auto [words, width] = wordsOf(file);
+            QVERIFY2(width > 500, qPrintable(file));
+            const double rightMargin = width - bodyRightInches * 72;
+            for (const PdfWord& word : words) {
+                QVERIFY2(word.xMax <= width - rightMargin + 1.5,
+                         qPrintable(QStringLiteral("%1: \"%2\" ends at %3 pt of %4")
+                                        .arg(file, word.text)
+                                        .arg(word.xMax)
+                                        .arg(width)));
+            }
+            QCOMPARE(linesOf(words), previewLines);
+        }
+
+        // The JPEG page: no ink right of the body.
+        const QImage image = QImage(pageFileName(jpeg, 1, QStringLiteral(".JPG")))
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!image.isNull());
+        const int marginX =
+            int(std::ceil(body.right() * image.width() / metrics.sheetDots.width()));
+        int inkRight = 0;
+        for (int y = 0; y < image.height() * 9 / 10; ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = image.width() - 1; x > inkRight; --x) {
+                if (line[x] < 128)
+                    inkRight = x;
+            }
+        }
+        QVERIFY2(
+            inkRight <= marginX + 3,
+            qPrintable(
+                QStringLiteral("ink to x = %1, the body ends at %2").arg(inkRight).arg(marginX)));
+
+        // The metafile: the preview's text runs, each ending within the body.
+        QFile metafile(pageFileName(emf, 1, QStringLiteral(".EMF")));
+        QVERIFY(metafile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = metafile.readAll();
+        const auto u32 = [&bytes](qsizetype at) {
+            quint32 value = 0;
+            for (int i = 3; i >= 0; --i)
+                value = value << 8 | uchar(bytes.at(at + i));
+            return value;
+        };
+        QStringList metafileRuns;
+        for (qsizetype at = 0; at + 8 <= bytes.size(); at += qsizetype(u32(at + 4))) {
+            QVERIFY(u32(at + 4) >= 8 && at + qsizetype(u32(at + 4)) <= bytes.size());
+            if (u32(at) != 84) // EMR_EXTTEXTOUTW
+                continue;
+            const int chars = int(u32(at + 44));
+            const qsizetype textAt = at + qsizetype(u32(at + 48));
+            const qsizetype advancesAt = at + qsizetype(u32(at + 72));
+            QString text;
+            qint64 end = qint32(u32(at + 36)), advance = 0;
+            for (int i = 0; i < chars; ++i) {
+                text += QChar(char16_t(uchar(bytes.at(textAt + 2 * i)) |
+                                       uchar(bytes.at(textAt + 2 * i + 1)) << 8));
+                advance += qint32(u32(advancesAt + 4 * i));
+                if (!text.back().isSpace()) // a space that ends a line leaves no ink
+                    end = qint32(u32(at + 36)) + advance;
+            }
+            // The credit line stands by its advance at the margin, its last glyph's
+            // bearing beyond; the document's lines end within the body.
+            QVERIFY2(text == TTextOptions::creditLine() || end <= body.right() + 2,
+                     qPrintable(QStringLiteral("\"%1\" ends at %2 dots, the body at %3")
+                                    .arg(text)
+                                    .arg(end)
+                                    .arg(body.right())));
+            metafileRuns << text;
+        }
+        // The metafile holds the page's text runs in the page's order: the same breaks.
+        QStringList recordedRuns;
+        for (const PageRecording::Command& command : page.commands()) {
+            const auto* text = std::get_if<PageRecording::Text>(&command);
+            if (text && !text->text.isEmpty())
+                recordedRuns << text->text;
+        }
+        QCOMPARE(metafileRuns, recordedRuns);
+        endRosterProgram();
     }
 
     void cancellingTheDialogPrintsNothing()

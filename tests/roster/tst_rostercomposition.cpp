@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 
 namespace {
@@ -455,6 +456,72 @@ private slots:
                 outing.cooks.append(pair.cook);
                 outing.cleanups.append(pair.cleanup);
             }
+        }
+    }
+
+    void fairDutiesTreatEveryScoutAlike()
+    {
+        // 20,000 seeded outings of 5 scouts and 21 meals (a week of three).
+        // Fair totals leave room only for who takes the extras: one scout cooks
+        // 5 times, the others 4; two have 9 duties, the others 8. Each role count
+        // must fall to each scout equally often: for cooking, cleaning up and all
+        // duties, a chi-square test of the table scout x count against equal
+        // shares, at the 0.1 % level (critical values for 4 to 16 degrees of
+        // freedom). A draw that favours the first or last of the list fails it
+        // far beyond that: one scout taking 36 % of the extra cooks instead of
+        // 20 % gives a statistic over 3,000.
+        constexpr int scouts = 5, meals = 21, outings = 20000;
+        std::uint64_t seed = 20261213;
+        ReseedingRandom random([&seed] { return seed += 15485863; });
+        // Per role: counts[role][scout][number of that role's duties].
+        std::vector<std::map<int, int>> counts[3];
+        for (auto& role : counts)
+            role.resize(scouts);
+        for (int run = 0; run < outings; ++run) {
+            FairDuties duties(scouts, meals);
+            int cooks[scouts] = {}, cleanups[scouts] = {};
+            for (int m = 0; m < meals; ++m) {
+                const FairDuties::Pair pair = duties.next(random);
+                ++cooks[pair.cook];
+                ++cleanups[pair.cleanup];
+            }
+            for (int i = 0; i < scouts; ++i) {
+                ++counts[0][size_t(i)][cooks[i]];
+                ++counts[1][size_t(i)][cleanups[i]];
+                ++counts[2][size_t(i)][cooks[i] + cleanups[i]];
+            }
+        }
+        const std::map<int, double> critical = {
+            {4, 18.467}, {8, 26.124}, {12, 32.909}, {16, 39.252}};
+        const char* const roles[] = {"cook", "cleanup", "duty"};
+        for (int role = 0; role < 3; ++role) {
+            std::map<int, int> totals;
+            for (const auto& scout : counts[role])
+                for (const auto& [number, times] : scout)
+                    totals[number] += times;
+            double chiSquare = 0;
+            QStringList table;
+            for (const auto& [number, total] : totals) {
+                const double expected = double(total) / scouts;
+                QStringList row;
+                for (const auto& scout : counts[role]) {
+                    const int observed = scout.count(number) ? scout.at(number) : 0;
+                    chiSquare += (observed - expected) * (observed - expected) / expected;
+                    row << QString::number(observed);
+                }
+                table << QStringLiteral("%1 x %2: %3").arg(number).arg(roles[role], row.join(u' '));
+            }
+            const int freedom = (scouts - 1) * (int(totals.size()) - 1);
+            QVERIFY2(critical.count(freedom), qPrintable(table.join(QStringLiteral("; "))));
+            const QString report = QStringLiteral("%1: chi-square %2 at %3 degrees of freedom "
+                                                  "(limit %4); %5")
+                                       .arg(roles[role])
+                                       .arg(chiSquare, 0, 'f', 2)
+                                       .arg(freedom)
+                                       .arg(critical.at(freedom))
+                                       .arg(table.join(QStringLiteral("; ")));
+            qInfo().noquote() << report;
+            QVERIFY2(chiSquare < critical.at(freedom), qPrintable(report));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -598,6 +599,49 @@ private slots:
         QCOMPARE(fedBy(combo), fed);
         QCOMPARE(shown(combo), shownAfter);
         QVERIFY(!combo->view()->isVisible());
+    }
+
+    void suggestionBoxesAreOneNamedNodeEach_data()
+    {
+        QTest::addColumn<int>("box"); // n of JvComboBoxn
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("breakfast") << 3 << "Breakfast suggestions"
+                                   << "What are some breakfast meals?";
+        QTest::newRow("lunch") << 2 << "Lunch suggestions"
+                               << "What are some lunch meals?";
+        QTest::newRow("dinner") << 1 << "Dinner suggestions"
+                                << "What are some dinner meals?";
+        QTest::newRow("snacks") << 4 << "Snack suggestions"
+                                << "What are some snacks?";
+        QTest::newRow("drinks") << 5 << "Drink suggestions"
+                                << "What are some drinks?";
+    }
+    void suggestionBoxesAreOneNamedNodeEach()
+    {
+        // What a screen reader reads: the box by its own name, labelled by its
+        // list's label, its text, and no inner node that would hold the focus too.
+        QFETCH(int, box);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        SuggestionCombo* const boxes[] = {Form1->JvComboBox1, Form1->JvComboBox2,
+                                          Form1->JvComboBox3, Form1->JvComboBox4,
+                                          Form1->JvComboBox5};
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(boxes[box - 1]);
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::ComboBox);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Suggestions"));
+        QCOMPARE(node->childCount(), 0);
+        QStringList labels;
+        for (const auto& [other, relation] : node->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{label});
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Suggestions"));
+        QVERIFY(node->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
     }
 
     void aSuggestionIsAddedAsANewLastLineOfTheMemo()
