@@ -10,7 +10,6 @@
 #include "campsite/core/objectstreamerror.h"
 #include "tests/fuzz/campsitefilecheck.h"
 #include "tests/fuzz/campsitestreamcheck.h"
-#include "tests/fuzz/layoutreadtarget.h"
 
 #include <QByteArrayView>
 #include <QClipboard>
@@ -32,7 +31,7 @@ inline void putOnClipboard(QByteArrayView block)
 
 // Puts \a block on the clipboard and pastes it into \a target; what was
 // pasted before a failure stays.
-inline void paste(QByteArrayView block, LayoutReadTarget& target)
+inline void paste(QByteArrayView block, LabelsFittedOnReading& target)
 {
     putOnClipboard(block);
     if (!CampsiteClipboard::hasObjects())
@@ -47,24 +46,25 @@ inline void paste(QByteArrayView block, LayoutReadTarget& target)
 // pastes that again, which must give the same objects.
 inline void check(QByteArrayView bytes)
 {
-    LayoutReadTarget target;
+    LabelsFittedOnReading target = CampsiteFileCheck::windowRead();
     paste(bytes, target);
-    for (const auto& object : target.layout.objects()) {
+    for (const auto& object : target.layout().objects()) {
         const QRect& r = object->geometry;
         if (r.x() < 0 || r.x() > kArea.width() || r.y() < 0 || r.y() > kArea.height())
             CampsiteStreamCheck::broken("a pasted object lies outside the layout area");
     }
     CampsiteFileCheck::checkNames(target);
 
-    CampsiteClipboard::copy(target.pointers());
-    LayoutReadTarget again;
+    CampsiteClipboard::copy(target.layout().constObjects());
+    LabelsFittedOnReading again = CampsiteFileCheck::windowRead();
     try {
         CampsiteClipboard::paste(again, kArea);
     } catch (const ObjectStreamError&) {
         CampsiteStreamCheck::broken("copied objects do not paste");
     }
-    if (again.layout.size() != target.layout.size() ||
-        CampsiteStream::write(again.pointers()) != CampsiteStream::write(target.pointers()))
+    if (again.layout().size() != target.layout().size() ||
+        CampsiteStream::write(again.layout().constObjects()) !=
+            CampsiteStream::write(target.layout().constObjects()))
         CampsiteStreamCheck::broken("copied objects paste differently");
 }
 
