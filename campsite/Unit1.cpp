@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
 
     DsnPanel1 = new TDsnPanel(this);
     DsnPanel1->setObjectName(QStringLiteral("DsnPanel1"));
-    DsnPanel1->setGeometry(0, 0, 114, 497);
+    anchor(DsnPanel1, {0, 0, 114, 497}, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     DsnPanel1->setAccessibleName(QStringLiteral("Palette"));
 
     ArrowButton1 = new TArrowButton;
@@ -126,13 +126,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     // edge, so that it never lies over the area when the window grows.
     Label1 = new QLabel(QStringLiteral("To Delete an object, press the \"DELETE\" KEY"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(123, 478, 536, 17);
+    anchor(Label1, {123, 478, 536, 17}, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
     DsnStage1 = new TDsnStage(this);
     DsnStage1->setObjectName(QStringLiteral("DsnStage1"));
-    DsnStage1->setGeometry(120, 8, 539, 465);
+    anchor(DsnStage1, {120, 8, 539, 465},
+           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     DsnStage1->setCaption(QStringLiteral("Camp Grounds"));
     DsnStage1->setToolTip(QStringLiteral("Drag your tent, popup, site, or fire circle here..."));
     DsnStage1->setAccessibleName(DsnStage1->caption());
@@ -140,7 +141,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
 
     DsnSwitch1 = new TDsnSwitch(this);
     DsnSwitch1->setObjectName(QStringLiteral("DsnSwitch1"));
-    DsnSwitch1->setGeometry(666, 0, 41, 25);
+    anchor(DsnSwitch1, {666, 0, 41, 25}, Qt::TopEdge | Qt::RightEdge);
     DsnSwitch1->setToolTip(QStringLiteral("Designing Off/On"));
     DsnSwitch1->setAccessibleName(DsnSwitch1->toolTip());
     DsnSwitch1->setIcon(glyphIcon(QStringLiteral(":/campsite/pushpin.bmp")));
@@ -149,24 +150,24 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
 
     BitBtn1 = new QPushButton(QStringLiteral("Open"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(666, 32, 41, 17);
+    anchor(BitBtn1, {666, 32, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     BitBtn1->setToolTip(QStringLiteral("Open a Campsite"));
 
     BitBtn2 = new QPushButton(QStringLiteral("Save"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(666, 56, 41, 17);
+    anchor(BitBtn2, {666, 56, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     BitBtn2->setToolTip(QStringLiteral("Save a Campsite"));
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
-    SpeedButton1->setGeometry(666, 88, 41, 41);
+    anchor(SpeedButton1, {666, 88, 41, 41}, Qt::TopEdge | Qt::RightEdge);
     SpeedButton1->setToolTip(QStringLiteral("About..."));
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip()); // rather than "?"
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("Share"));
-    SpeedButton2->setGeometry(666, 136, 41, 17);
+    anchor(SpeedButton2, {666, 136, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     SpeedButton2->setToolTip(QStringLiteral("Print or Export the Campsite"));
     PopupMenu1 = new QMenu(SpeedButton2);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -239,11 +240,11 @@ void TForm1::createUndoButtons()
     undoButton = new QToolButton(this);
     undoButton->setObjectName(QStringLiteral("undoButton"));
     undoButton->setText(QStringLiteral("Undo"));
-    undoButton->setGeometry(666, 184, 41, 17);
+    anchor(undoButton, {666, 184, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     redoButton = new QToolButton(this);
     redoButton->setObjectName(QStringLiteral("redoButton"));
     redoButton->setText(QStringLiteral("Redo"));
-    redoButton->setGeometry(666, 208, 41, 17);
+    anchor(redoButton, {666, 208, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
     connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
 }
@@ -472,22 +473,31 @@ void TForm1::placeOnScreen()
         DsnInspector1->keepClearOf(DsnPanel1);
 }
 
+void TForm1::anchor(QWidget* part, const QRect& designed, Qt::Edges edges)
+{
+    m_anchored.push_back({part, designed, edges});
+    part->setGeometry(designed);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
-    // Anchors: the layout area grows with the window, Label1 widens and keeps
-    // to the bottom edge, the buttons on the right keep their distance from
-    // the right edge.
+    // Anchors: a part held by both edges of a dimension grows with the window
+    // (the layout area; Label1 widens), one held by the far edge alone keeps its
+    // distance from it (Label1 to the bottom, the buttons to the right).
     const int grownX = width() - kDesignedClientSize.width();
     const int grownY = height() - kDesignedClientSize.height();
-    DsnPanel1->setGeometry(0, 0, 114, height());
-    DsnStage1->setGeometry(120, 8, 539 + grownX, 465 + grownY);
-    Label1->setGeometry(123, 478 + grownY, 536 + grownX, 17);
-    DsnSwitch1->move(666 + grownX, 0);
-    BitBtn1->move(666 + grownX, 32);
-    BitBtn2->move(666 + grownX, 56);
-    SpeedButton1->move(666 + grownX, 88);
-    SpeedButton2->move(666 + grownX, 136);
-    undoButton->move(666 + grownX, 184);
-    redoButton->move(666 + grownX, 208);
+    const auto follow = [](int start, int size, int grown, bool nearEdge, bool farEdge) {
+        if (!farEdge)
+            return std::pair(start, size);
+        return nearEdge ? std::pair(start, size + grown) : std::pair(start + grown, size);
+    };
+    for (const Anchored& part : m_anchored) {
+        const QRect& r = part.designed;
+        const auto [left, w] =
+            follow(r.x(), r.width(), grownX, part.edges & Qt::LeftEdge, part.edges & Qt::RightEdge);
+        const auto [top, h] = follow(r.y(), r.height(), grownY, part.edges & Qt::TopEdge,
+                                     part.edges & Qt::BottomEdge);
+        part.widget->setGeometry(left, top, w, h);
+    }
     QWidget::resizeEvent(event);
 }

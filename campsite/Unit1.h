@@ -102,12 +102,23 @@ private:
     CampGround campGround() const;
     void createUndoButtons();
     void updateUndoButtons();
+    /// Places \a part at its \a designed geometry and keeps it to the window's
+    /// \a edges when the window is resized.
+    void anchor(QWidget* part, const QRect& designed, Qt::Edges edges);
 
     CampsiteDocument* m_document;
     /// Whether the window was placed knowing the window manager's frame.
     bool m_placedWithFrame = false;
     /// The templates, lying on DsnDpstPanel at -50, -50, so never seen.
     std::vector<CampsiteObject> m_templates;
+    /// The window's anchors: each part, its geometry in the designed window
+    /// size and the edges it keeps to.
+    struct Anchored {
+        QWidget* widget;
+        QRect designed;
+        Qt::Edges edges;
+    };
+    std::vector<Anchored> m_anchored;
 };
 
 extern TForm1* Form1;

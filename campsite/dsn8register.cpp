@@ -247,12 +247,10 @@ void TDsn8Register::mouseRelease(QMouseEvent* event)
     switch (gesture) {
     case Gesture::Placing:
         m_current = snapped(position);
-        try {
-            if (m_template)
-                m_document->place(*m_template, placementRect());
-        } catch (...) {
-            // A template that cannot be copied places nothing, silently.
-        }
+        // Copying the template may run out of memory: the error box says so,
+        // nothing is placed and the palette returns to the arrow all the same.
+        if (m_template)
+            runHandler([&] { m_document->place(*m_template, placementRect()); });
         returnToArrow();
         break;
     case Gesture::Moving:
@@ -325,11 +323,8 @@ bool TDsn8Register::keyPress(QKeyEvent* event)
         // The keyboard's placement: the chosen palette object at its natural size in the
         // area's top-left corner, selected, so that the arrow keys take it on from there.
         if (m_gesture == Gesture::None && m_template) {
-            try {
-                m_document->place(*m_template, QRect());
-            } catch (...) {
-                // As with the mouse: a template that cannot be copied places nothing.
-            }
+            // As with the mouse: a failed copy is reported and places nothing.
+            runHandler([this] { m_document->place(*m_template, QRect()); });
             returnToArrow();
         }
         return true;

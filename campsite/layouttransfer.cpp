@@ -5,6 +5,7 @@
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsiteobject.h"
 #include "campsite/core/campsitestream.h"
+#include "campsite/core/labelsfittedonreading.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,40 +58,6 @@ private:
     qsizetype m_nextLook = 0;
 };
 
-// Pasting is over: a label with automatic size takes its caption's size.
-void fitLabels(const CampsiteLayout& layout, const QFont& font)
-{
-    CaptionSizer sizer(font);
-    for (const auto& object : layout.objects())
-        if (object->isLabel() && object->autoSize)
-            sizer.fit(*object);
-}
-
-// A layout that a file is read into, whose labels with automatic size take
-// their captions' size as they come in: sizing is part of the read, which
-// shows its progress and can be cancelled.
-class LabelsFittedOnReading final : public CampsiteReadTarget {
-public:
-    LabelsFittedOnReading(CampsiteLayout& layout, const QFont& font)
-        : m_layout(layout), m_sizer(font)
-    {
-    }
-    ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
-    {
-        return m_layout.nameForReadObject(storedName, kind);
-    }
-    void addReadObject(CampsiteObject object) override
-    {
-        if (object.isLabel() && object.autoSize)
-            m_sizer.fit(object);
-        m_layout.addReadObject(std::move(object));
-    }
-
-private:
-    CampsiteLayout& m_layout;
-    CaptionSizer m_sizer;
-};
-
 } // namespace
 
 void LayoutTransfer::save(const QString& fileName)
@@ -122,8 +89,7 @@ void LayoutTransfer::load(const QString& fileName)
 
 void LayoutTransfer::load(const QString& fileName, const Progress& progress)
 {
-    CampsiteLayout read = m_document.emptyLayout();
-    LabelsFittedOnReading target(read, m_document.labelFont());
+    LabelsFittedOnReading target(m_document.reservedNames(), m_document.labelFont());
     const qsizetype total = QFileInfo(fileName).size();
     try {
         CampsiteFile::read(fileName, target,
@@ -131,7 +97,7 @@ void LayoutTransfer::load(const QString& fileName, const Progress& progress)
     } catch (const CampsiteStream::ReadCancelled&) {
         return;
     }
-    m_document.replace(std::move(read), fileName);
+    m_document.replace(target.takeLayout(), fileName);
 }
 
 void LayoutTransfer::copy()
@@ -156,11 +122,8 @@ void LayoutTransfer::paste(QSize area)
         return;
     // Read beside the campsite, bearing its names, then added as one step,
     // also when a failure stops the paste.
-    CampsiteLayout pasted = m_document.layout().emptyWithSameNames();
-    const auto addPasted = [&] {
-        fitLabels(pasted, m_document.labelFont());
-        m_document.paste(pasted.takeAll());
-    };
+    LabelsFittedOnReading pasted(m_document.layout().emptyWithSameNames(), m_document.labelFont());
+    const auto addPasted = [&] { m_document.paste(pasted.takeLayout().takeAll()); };
     try {
         CampsiteClipboard::paste(pasted, area);
     } catch (...) {

@@ -25,16 +25,7 @@ first_pid=$PROGRAM_PID
 window=$(window_of "$first_pid")
 design_switch on
 screenshot "$WORK/designing.png"
-click 53 45                                   # "Add a Tent"
-drag $(stage 100 100) $(stage 148 140)        # (96, 96), 48 x 40
-click 53 145                                  # "Add Hills"
-drag $(stage 200 40) $(stage 300 120)         # (200, 40), 96 x 80
-click 53 170                                  # "Add a Label"
-drag $(stage 40 300) $(stage 110 320)         # "Label2" at (40, 296)
-click 686 64                                  # "Save"
-file_dialog "Save As" "$WORK/camp"
-poll test -s "$WORK/camp.gnd" || true
-[ -s "$WORK/camp.gnd" ] || fail "no file saved: $(ls "$WORK")"
+place_and_save "100 100 148 140" "200 40 300 120" "$WORK/camp" # tent (96, 96), 48 x 40; hills (200, 40), 96 x 80
 [ "$(head -c 4 "$WORK/camp.gnd")" = TPF0 ] || fail "the file does not begin with TPF0"
 [ "$(entries "$WORK/camp.gnd")" = 3 ] || fail "the file holds $(entries "$WORK/camp.gnd") objects, not 3"
 [ "$(tail -c 3 "$WORK/camp.gnd" | od -An -tx1 | tr -d ' ')" = 000000 ] || fail "the file does not end in 00 00 00"

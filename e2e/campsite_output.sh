@@ -38,15 +38,7 @@ same_picture() {
 start_program pitchgrid
 window=$(wait_window Tentwise)
 design_switch on
-click 53 45                                   # "Add a Tent"
-drag $(stage 100 100) $(stage 196 180)        # (96, 96), 96 x 80
-click 53 145                                  # "Add Hills"
-drag $(stage 280 40) $(stage 480 200)         # (280, 40), 200 x 160
-click 53 170                                  # "Add a Label"
-drag $(stage 40 300) $(stage 110 320)         # "Label2" at (40, 296)
-click 686 64                                  # "Save"
-file_dialog "Save As" "$WORK/camp"
-wait_file "$WORK/camp.gnd"
+place_and_save "100 100 196 180" "280 40 480 200" "$WORK/camp" # tent (96, 96), 96 x 80; hills (280, 40), 200 x 160
 design_switch off                             # no handles on the screen
 # The layout area as drawn once it stops changing (two pictures in a row alike).
 poll settled_picture "$WORK/screen-stage.png" || fail "the layout area never stopped changing"

@@ -187,6 +187,24 @@ click() { at "$1" "$2"; xdotool click 1; }
 drag() { at "$1" "$2"; xdotool mousedown 1; at $((($1 + $3) / 2)) $((($2 + $4) / 2)); at "$3" "$4"; xdotool mouseup 1; }
 stage() { echo $((120 + $1)) $((8 + $2)); }
 
+# place_and_save TENT HILLS FILE: in design mode, drags out a tent and hills over the layout
+# area's rectangles TENT and HILLS ("left top right bottom") and a label, "Label2" at (40, 296),
+# then saves the campsite as FILE through the save dialog (which adds ".gnd") and waits for it
+place_and_save() {
+    local l t r b
+    read -r l t r b <<<"$1"
+    click 53 45                               # "Add a Tent"
+    drag $(stage "$l" "$t") $(stage "$r" "$b")
+    read -r l t r b <<<"$2"
+    click 53 145                              # "Add Hills"
+    drag $(stage "$l" "$t") $(stage "$r" "$b")
+    click 53 170                              # "Add a Label"
+    drag $(stage 40 300) $(stage 110 320)
+    click 686 64                              # "Save"
+    file_dialog "Save As" "$3"
+    wait_file "$3.gnd"
+}
+
 # file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
 file_dialog() {
     local dialog

@@ -429,35 +429,27 @@ void TPreviewForm::HandCursorButClick()
 
 void TPreviewForm::SaveEMF1Click()
 {
-    const std::optional<QString> name = Dialogs::instance().saveFileName(
-        this, {QStringLiteral("Windows MetaFiles (*.WMF);;All Files (*)"),
-               QStringLiteral("WMF"),
-               {},
-               false});
-    if (name)
-        PageExport::saveAllEmf(m_printer.pages(), *name);
+    saveAllPages(PageExport::Format::Emf);
 }
 
 void TPreviewForm::SaveJpeg1Click()
 {
-    const std::optional<QString> name = Dialogs::instance().saveFileName(
-        this, {QStringLiteral("JPEG Files (*.jpg *.jpeg);;All Files (*)"),
-               QStringLiteral("WMF"),
-               {},
-               false});
-    if (name) {
-        BusyCursor busy;
-        PageExport::saveAllJpeg(m_printer.pages(), *name);
-    }
+    saveAllPages(PageExport::Format::Jpeg);
 }
 
 void TPreviewForm::SavePdf1Click()
 {
+    saveAllPages(PageExport::Format::Pdf);
+}
+
+void TPreviewForm::saveAllPages(PageExport::Format format)
+{
     const std::optional<QString> name = Dialogs::instance().saveFileName(
-        this,
-        {QStringLiteral("PDF Files (*.pdf);;All Files (*)"), QStringLiteral("pdf"), {}, false});
-    if (name)
-        m_printer.savePdf(*name);
+        this, {PageExport::dialogFilter(format), PageExport::defaultSuffix(format), {}, false});
+    if (!name)
+        return;
+    BusyCursor busy;
+    PageExport::save(format, m_printer.pages(), *name, m_printer.rosterTitle());
 }
 
 void TPreviewForm::CopyEMF1Click()

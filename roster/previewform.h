@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roster/core/pageexport.h"
+
 #include <QDialog>
 
 class PageRecording;
@@ -87,6 +89,8 @@ private:
     void updateZoomLabel();
     /// Draws the tool bar's pictures in the colours of the palette.
     void drawToolPictures();
+    /// Asks for a name in the save dialog of \a format and saves every page under it.
+    void saveAllPages(PageExport::Format format);
     /// Puts the page on show on the clipboard as \a mimeType, encoded by \a encode.
     void copyCurrentPage(const QString& mimeType, QByteArray (*encode)(const PageRecording&));
     QToolButton* addButton(QWidget* bar, const QString& text, const QString& hint,

@@ -3,7 +3,6 @@
 #include "common/core/failure.h"
 #include "common/dialogs.h"
 #include "roster/busycursor.h"
-#include "roster/core/pagepdf.h"
 #include "roster/core/printrun.h"
 #include "roster/previewform.h"
 #include "roster/referencedevice.h"
@@ -122,12 +121,6 @@ void TPreviewPrinter::ShowPreview(QWidget* parent)
         form.setGeometry(screen->availableGeometry());
     form.setWindowState(Qt::WindowMaximized);
     Dialogs::instance().execDialog(form);
-}
-
-void TPreviewPrinter::savePdf(const QString& fileName) const
-{
-    BusyCursor busy;
-    PagePdf::save(m_pages, fileName, m_rosterTitle);
 }
 
 void TPreviewPrinter::print(QWidget* parent)

@@ -67,8 +67,6 @@ public:
     /// Prints from the print dialog: checks the printers, asks for the pages and
     /// copies, then prints each page chosen as a job of its own, once per copy.
     void print(QWidget* parent);
-    /// Saves every page as one PDF document under \a fileName.
-    void savePdf(const QString& fileName) const;
 
 private:
     bool landscape() const { return Orientation == poLandscape; }

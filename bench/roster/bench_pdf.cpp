@@ -3,8 +3,8 @@
 // document to a PDF printer, in one run.
 #include "bench/benchmain.h"
 #include "bench/roster/rosterfixture.h"
+#include "roster/core/pageexport.h"
 #include "roster/core/pagelayout.h"
-#include "roster/core/pagepdf.h"
 #include "roster/previewprinter.h"
 #include "tests/support/noprinter.h"
 
@@ -30,7 +30,7 @@ void BM_RosterPdf(benchmark::State& state)
     TPreviewPrinter printer;
     for (auto _ : state) {
         printer.PaginateRichEdit(&editor);
-        printer.savePdf(file);
+        PageExport::save(PageExport::Format::Pdf, printer.pages(), file, printer.rosterTitle());
     }
     state.counters["pages"] = double(printer.pageCount());
 }
@@ -47,7 +47,8 @@ void BM_RosterPdfAt300Dpi(benchmark::State& state)
     for (auto _ : state) {
         const PageLayout::Result result =
             PageLayout::paginate(document, TTextOptions(), [&] { return metrics; });
-        PagePdf::save(result.pages, file, QStringLiteral("Eagle Patrol: Spring Campout"));
+        PageExport::save(PageExport::Format::Pdf, result.pages, file,
+                         QStringLiteral("Eagle Patrol: Spring Campout"));
         pages = result.pages.size();
     }
     state.counters["pages"] = double(pages);

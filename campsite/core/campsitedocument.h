@@ -29,6 +29,7 @@ public:
 
     /// A name of the window's own parts, which objects may not bear.
     void reserveName(const QString& name);
+    const QStringList& reservedNames() const { return m_reservedNames; }
     /// A layout without objects that bears only the window's reserved names:
     /// where a file is read before it replaces the campsite.
     CampsiteLayout emptyLayout() const;

@@ -94,27 +94,6 @@ private:
 
 } // namespace
 
-QByteArray readContents(const QString& fileName)
-{
-    QFile file(fileName);
-    openForReading(file);
-    // No more than the file held when it was opened, should it grow meanwhile.
-    QByteArray contents = file.read(file.size());
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(cannotReadMessage(fileName));
-    return contents;
-}
-
-void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
-                 const CampsiteStream::Proceed& proceed)
-{
-    try {
-        CampsiteStream::read(contents, target, CampsiteStream::Mode::File, proceed);
-    } catch (const ObjectStreamError&) {
-        throw Failure(cannotReadMessage(fileName));
-    }
-}
-
 void read(const QString& fileName, CampsiteReadTarget& target,
           const CampsiteStream::Proceed& proceed)
 {

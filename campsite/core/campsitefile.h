@@ -23,24 +23,15 @@ QString defaultSuffix();
 /// <reason>" or with "Stream write error".
 void save(const QString& fileName, const QList<const CampsiteObject*>& objects);
 
-/// The content of \a fileName, as long as the file was when it was opened;
-/// fails with "<full path> can not be read" when it is no regular file (a
-/// named pipe, a device, a folder) or cannot be opened or read.
-QByteArray readContents(const QString& fileName);
-
-/// Reads the objects of \a contents, the content of \a fileName, into
-/// \a target, skipping what a file may hold beyond images and labels. Bytes
-/// after the closing 0x00 are ignored. Any failure of the stream fails with
-/// "<full path> can not be read"; the objects read before it stay with \a target.
-/// \a proceed hears how far the reading has come and may cancel it
+/// Reads the objects of the file \a fileName into \a target, skipping what a
+/// file may hold beyond images and labels. Bytes after the closing 0x00 are
+/// ignored. Fails with "<full path> can not be read" when it is no regular
+/// file (a named pipe, a device, a folder), cannot be opened or read, or its
+/// stream fails; the objects read before a failure stay with \a target. The
+/// whole file is never held: it is read in pieces, each as large as the
+/// entries in it need, and no further than the file's size when it was
+/// opened. \a proceed hears how far the reading has come and may cancel it
 /// (CampsiteStream::ReadCancelled).
-void readObjects(const QString& fileName, QByteArrayView contents, CampsiteReadTarget& target,
-                 const CampsiteStream::Proceed& proceed = {});
-
-/// Reads the objects of the file \a fileName into \a target as readObjects()
-/// does, and fails as readContents() and readObjects() do, without holding
-/// the whole file: it is read in pieces, each as large as the entries in it
-/// need, and no further than the file's size when it was opened.
 void read(const QString& fileName, CampsiteReadTarget& target,
           const CampsiteStream::Proceed& proceed = {});
 

@@ -4,6 +4,7 @@
 #include "common/core/savefile.h"
 #include "roster/core/emfwriter.h"
 #include "roster/core/jpegencoder.h"
+#include "roster/core/pagepdf.h"
 #include "roster/core/stagedpages.h"
 
 #include <QFile>
@@ -70,6 +71,40 @@ bool writeJpegBands(const PageRecording& page, QIODevice& device, QString* error
 }
 
 } // namespace
+
+QString PageExport::dialogFilter(Format format)
+{
+    switch (format) {
+    case Format::Emf:
+        return QStringLiteral("Windows MetaFiles (*.WMF);;All Files (*)");
+    case Format::Jpeg:
+        return QStringLiteral("JPEG Files (*.jpg *.jpeg);;All Files (*)");
+    case Format::Pdf:
+        return QStringLiteral("PDF Files (*.pdf);;All Files (*)");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString PageExport::defaultSuffix(Format format)
+{
+    // The JPEG dialog has always added the metafile's suffix; the pages are
+    // named ".JPG" all the same (pageFileName cuts the chosen suffix off).
+    return format == Format::Pdf ? QStringLiteral("pdf") : QStringLiteral("WMF");
+}
+
+void PageExport::save(Format format, const Pages& pages, const QString& chosen,
+                      const QString& title)
+{
+    switch (format) {
+    case Format::Emf:
+        return saveAllEmf(pages, chosen);
+    case Format::Jpeg:
+        return saveAllJpeg(pages, chosen);
+    case Format::Pdf:
+        return PagePdf::save(pages, chosen, title);
+    }
+}
 
 QImage PageExport::bitmap(const PageRecording& page)
 {

@@ -10,9 +10,9 @@
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
 #include "common/errorreport.h"
+#include "tests/campsite/campsitewindow.h"
 #include "tests/support/scratchmount.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/stagemouse.h"
 #include "tests/support/testcups.h"
 
 #include <QAction>
@@ -108,10 +108,9 @@ constexpr QPoint kLabelAt(160, 200);
 
 } // namespace
 
-class TestCampsiteExport : public QObject, public StageMouse {
+class TestCampsiteExport : public QObject, public CampsiteWindow {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
     QString campsiteFile;
     QImage png; ///< the PNG export, read back
@@ -139,12 +138,7 @@ class TestCampsiteExport : public QObject, public StageMouse {
         choose(form->Export1);
         if (dialogs.saveRequests.size() != 1)
             return QStringLiteral("(no save dialog)");
-        if (dialogs.messages.isEmpty())
-            return {};
-        const ScriptedDialogs::Message message = dialogs.messages.takeLast();
-        if (message.caption != applicationTitle() || message.icon != Dialogs::Icon::Error)
-            return "(not an error box) " + message.text;
-        return message.text;
+        return takeErrorBox(dialogs);
     }
     QImage readImage(const QString& fileName) const
     {
@@ -225,11 +219,7 @@ private slots:
         campsiteFile = folder.filePath(QStringLiteral("summer camp.gnd"));
         CampsiteFile::save(campsiteFile, pointers);
 
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        stage = form->DsnStage1;
-        document = form->document();
+        openWindow();
         ScriptedDialogs dialogs;
         dialogs.openAnswers.push_back(campsiteFile);
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);

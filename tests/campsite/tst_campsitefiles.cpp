@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(fileContents(fileName), fixture(fixtureName));
 
         ReadLayout reread{QStringList()};
-        CampsiteFile::readObjects(fileName, CampsiteFile::readContents(fileName), reread);
+        CampsiteFile::read(fileName, reread);
         QCOMPARE(reread.names(), original.names());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"camp.gnd"});
     }
@@ -85,22 +85,21 @@ private slots:
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
         const QString missing = folder.filePath("missing.gnd");
-        QCOMPARE(failureOf([] { CampsiteFile::readContents("missing.gnd"); }),
+        ReadLayout layout;
+        QCOMPARE(failureOf([&] { CampsiteFile::read("missing.gnd", layout); }),
                  missing + " can not be read");
-        QCOMPARE(failureOf([&] { CampsiteFile::readContents(folder.path()); }),
+        QCOMPARE(failureOf([&] { CampsiteFile::read(folder.path(), layout); }),
                  folder.path() + " can not be read");
 
         writeFileContents("empty.gnd", {});
-        ReadLayout layout;
-        const QString emptyError = failureOf([&] {
-            CampsiteFile::readObjects("empty.gnd", CampsiteFile::readContents("empty.gnd"), layout);
-        });
-        QCOMPARE(emptyError, folder.filePath("empty.gnd") + " can not be read");
+        QCOMPARE(failureOf([&] { CampsiteFile::read("empty.gnd", layout); }),
+                 folder.filePath("empty.gnd") + " can not be read");
 
         // A broken file keeps the objects read before the break.
         QByteArray cut = fixture("campsite.gnd");
         cut.chop(20);
-        QCOMPARE(failureOf([&] { CampsiteFile::readObjects("cut.gnd", cut, layout); }),
+        writeFileContents("cut.gnd", cut);
+        QCOMPARE(failureOf([&] { CampsiteFile::read("cut.gnd", layout); }),
                  folder.filePath("cut.gnd") + " can not be read");
         QCOMPARE(layout.names(), QStringList({"Image1", "Image2", "Image3"}));
     }
@@ -112,8 +111,6 @@ private slots:
         const QString pipe = folder.filePath("pipe.gnd");
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
-            QCOMPARE(failureOf([&] { CampsiteFile::readContents(path); }),
-                     path + " can not be read");
             ReadLayout layout;
             QCOMPARE(failureOf([&] { CampsiteFile::read(path, layout); }),
                      path + " can not be read");

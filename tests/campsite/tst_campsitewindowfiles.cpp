@@ -12,10 +12,10 @@
 #include "campsite/dsnswitch.h"
 #include "campsite/layouttransfer.h"
 #include "common/errorreport.h"
+#include "tests/campsite/campsitewindow.h"
 #include "tests/campsite/hostilecampsites.h"
 #include "tests/support/readlayout.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,27 +29,13 @@
 
 #include <sys/stat.h>
 
-class TestCampsiteWindowFiles : public QObject, public StageMouse {
+class TestCampsiteWindowFiles : public QObject, public CampsiteWindow {
     Q_OBJECT
 
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 
-    void designMode(bool on)
-    {
-        if (form->DsnSwitch1->isChecked() != on)
-            QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QCOMPARE(form->Dsn8Register1->isDesignMode(), on);
-    }
     void key(Qt::Key key) { QTest::keyClick(stage, key, Qt::ControlModifier); }
-    QStringList names(const QList<CampsiteObject*>& objects) const
-    {
-        QStringList names;
-        for (const CampsiteObject* object : objects)
-            names.append(object->name());
-        return names;
-    }
     QString open(const QString& fileName)
     {
         dialogs->openAnswers.push_back(fileName);
@@ -62,15 +48,7 @@ class TestCampsiteWindowFiles : public QObject, public StageMouse {
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
         return lastMessage();
     }
-    QString lastMessage()
-    {
-        if (dialogs->messages.isEmpty())
-            return {};
-        const ScriptedDialogs::Message message = dialogs->messages.takeLast();
-        if (message.caption != applicationTitle() || message.icon != Dialogs::Icon::Error)
-            return "(not an error box) " + message.text;
-        return message.text;
-    }
+    QString lastMessage() { return takeErrorBox(*dialogs); }
     QString fixturePath(const QString& name) const
     {
         return QStringLiteral(TEST_DATA_DIR "/campsite/") + name;
@@ -79,14 +57,7 @@ class TestCampsiteWindowFiles : public QObject, public StageMouse {
 private slots:
     // One window for all cases (creating one takes a while); each case starts
     // with an empty layout area, design mode off and fresh dialogs.
-    void initTestCase()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        stage = form->DsnStage1;
-        document = form->document();
-    }
+    void initTestCase() { openWindow(); }
     void init()
     {
         dialogs = std::make_unique<ScriptedDialogs>();

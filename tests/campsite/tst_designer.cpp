@@ -6,8 +6,8 @@
 #include "campsite/dsnpanel.h"
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
+#include "tests/campsite/campsitewindow.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,18 +17,9 @@
 
 /// The campsite window driven with synthetic mouse and key events on its
 /// layout area, as a user would.
-class TestDesigner : public QObject, public StageMouse {
+class TestDesigner : public QObject, public CampsiteWindow {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
-
-    QStringList selectedNames() const
-    {
-        QStringList names;
-        for (const CampsiteObject* object : document->selectedObjects())
-            names.append(object->name());
-        return names;
-    }
     QImage stagePicture() const
     {
         QImage picture(stage->size(), QImage::Format_RGB32);
@@ -37,14 +28,7 @@ class TestDesigner : public QObject, public StageMouse {
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        stage = form->DsnStage1;
-        document = form->document();
-    }
+    void init() { openWindow(); }
     void cleanup() { form.reset(); }
 
     void windowAtStart()

@@ -13,8 +13,8 @@
 #include "campsite/dsnstage.h"
 #include "campsite/dsnswitch.h"
 #include "campsite/inspectorfm.h"
+#include "tests/campsite/campsitewindow.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,22 +58,14 @@ QByteArray imagesFile(const QList<StoredRect>& rects)
 
 } // namespace
 
-class TestEditing : public QObject, public StageMouse {
+class TestEditing : public QObject, public CampsiteWindow {
     Q_OBJECT
 
     std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<TForm1> form;
     QTemporaryDir folder;
 
     /// The campsite as its file holds it.
     QByteArray bytes() const { return CampsiteStream::write(document->layout().constObjects()); }
-    QStringList selectedNames() const
-    {
-        QStringList names;
-        for (const CampsiteObject* object : document->selectedObjects())
-            names.append(object->name());
-        return names;
-    }
     /// Makes the campsite window the active one and clicks the layout area at
     /// \a at, which gives it the keyboard focus.
     void clickStage(QPoint at, Qt::KeyboardModifiers modifiers = {})
@@ -89,34 +81,19 @@ class TestEditing : public QObject, public StageMouse {
         TInspectorFm* inspector = form->DsnInspector1->form();
         inspector->activateWindow();
         QTRY_VERIFY(inspector->isActiveWindow());
-        QTableWidget* grid = inspector->grid();
-        const auto found = grid->findItems(property, Qt::MatchExactly);
-        QVERIFY(!found.isEmpty());
-        const QRect cell = grid->visualItemRect(grid->item(found.first()->row(), 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        clickValueCell(property);
         QCOMPARE(QApplication::focusWidget(), inspector->editBox());
         key(Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), text);
         key(Qt::Key_Return);
     }
-    void designMode(bool on)
-    {
-        if (form->DsnSwitch1->isChecked() != on)
-            QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
-        QCOMPARE(form->Dsn8Register1->isDesignMode(), on);
-    }
 
 private slots:
     void init()
     {
-        QApplication::setApplicationName(QStringLiteral("Tentwise"));
         QGuiApplication::clipboard()->clear();
         dialogs = std::make_unique<ScriptedDialogs>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        stage = form->DsnStage1;
-        document = form->document();
+        openWindow();
         designMode(true);
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());

@@ -5,8 +5,8 @@
 #include "campsite/dsninspector.h"
 #include "campsite/dsnstage.h"
 #include "campsite/inspectorfm.h"
+#include "tests/campsite/campsitewindow.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/stagemouse.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,10 +14,9 @@
 #include <QTest>
 
 /// The "Object Inspector" tool window beside the designer, driven as a user would.
-class TestInspector : public QObject, public StageMouse {
+class TestInspector : public QObject, public CampsiteWindow {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<ScriptedDialogs> dialogs;
 
     TInspectorFm* inspector() const { return form->DsnInspector1->form(); }
@@ -32,11 +31,8 @@ class TestInspector : public QObject, public StageMouse {
     /// Clicks the value cell of \a property and types \a text over its value.
     void typeInto(const QString& property, const QString& text)
     {
-        QTableWidget* grid = inspector()->grid();
-        const auto found = grid->findItems(property, Qt::MatchExactly);
-        QVERIFY(!found.isEmpty());
-        const QRect cell = grid->visualItemRect(grid->item(found.first()->row(), 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QRect cell;
+        clickValueCell(property, &cell);
         QCOMPARE(inspector()->editedProperty(), property);
         QLineEdit* edit = inspector()->editBox();
         QCOMPARE(edit->selectedText(), edit->text());
@@ -49,13 +45,8 @@ class TestInspector : public QObject, public StageMouse {
 private slots:
     void init()
     {
-        QApplication::setApplicationName(QStringLiteral("Tentwise"));
         dialogs = std::make_unique<ScriptedDialogs>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        stage = form->DsnStage1;
-        document = form->document();
+        openWindow();
         form->Dsn8Register1->setDesignMode(true);
         QVERIFY(inspector());
         inspector()->activateWindow();

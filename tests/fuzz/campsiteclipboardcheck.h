@@ -11,7 +11,6 @@
 #include "campsite/core/objectstreamerror.h"
 #include "tests/fuzz/campsitefilecheck.h"
 #include "tests/fuzz/campsitestreamcheck.h"
-#include "tests/fuzz/layoutreadtarget.h"
 
 #include <QByteArrayView>
 #include <QClipboard>
@@ -33,7 +32,7 @@ inline void putOnClipboard(QByteArrayView block)
 
 // Puts \a block on the clipboard and pastes it into \a target; what was
 // pasted before a failure stays.
-inline void paste(QByteArrayView block, LayoutReadTarget& target)
+inline void paste(QByteArrayView block, LabelsFittedOnReading& target)
 {
     putOnClipboard(block);
     if (!CampsiteClipboard::hasObjects())
@@ -48,36 +47,37 @@ inline void paste(QByteArrayView block, LayoutReadTarget& target)
 // pastes that again, which must give the same objects.
 inline void check(QByteArrayView bytes)
 {
-    LayoutReadTarget target;
+    LabelsFittedOnReading target = CampsiteFileCheck::windowRead();
     paste(bytes, target);
     // The same objects as the stream holds them, not brought inside.
-    LayoutReadTarget read;
+    LabelsFittedOnReading read = CampsiteFileCheck::windowRead();
     try {
         CampsiteStream::read(CampsiteClipboard::streamOf(bytes), read,
                              CampsiteStream::Mode::Clipboard);
     } catch (const ObjectStreamError&) {
     }
-    if (read.layout.size() != target.layout.size())
+    if (read.layout().size() != target.layout().size())
         CampsiteStreamCheck::broken("the paste took other objects than the stream holds");
-    for (int i = 0; i < target.layout.size(); ++i) {
-        const StoredRect r = target.layout.objects()[i]->geometryToWrite();
+    for (int i = 0; i < target.layout().size(); ++i) {
+        const StoredRect r = target.layout().objects()[i]->geometryToWrite();
         if (r.left < 0 || r.left > kArea.width() || r.top < 0 || r.top > kArea.height())
             CampsiteStreamCheck::broken("a pasted object lies outside the layout area");
-        const StoredRect asRead = read.layout.objects()[i]->geometryToWrite();
+        const StoredRect asRead = read.layout().objects()[i]->geometryToWrite();
         if (r.width != asRead.width || r.height != asRead.height)
             CampsiteStreamCheck::broken("a paste changed an object's width or height");
     }
     CampsiteFileCheck::checkNames(target);
 
-    CampsiteClipboard::copy(target.pointers());
-    LayoutReadTarget again;
+    CampsiteClipboard::copy(target.layout().constObjects());
+    LabelsFittedOnReading again = CampsiteFileCheck::windowRead();
     try {
         CampsiteClipboard::paste(again, kArea);
     } catch (const ObjectStreamError&) {
         CampsiteStreamCheck::broken("copied objects do not paste");
     }
-    if (again.layout.size() != target.layout.size() ||
-        CampsiteStream::write(again.pointers()) != CampsiteStream::write(target.pointers()))
+    if (again.layout().size() != target.layout().size() ||
+        CampsiteStream::write(again.layout().constObjects()) !=
+            CampsiteStream::write(target.layout().constObjects()))
         CampsiteStreamCheck::broken("copied objects paste differently");
 }
 

@@ -22,6 +22,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(PageExport::Format)
+
 namespace {
 
 /// A roster of three pages at 100 dpi: a bold title, an underlined heading and numbered lines.
@@ -211,6 +213,38 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QString, name);
         QCOMPARE(pageFileName(chosen, page, extension), name);
+    }
+
+    void savesEachFormat_data()
+    {
+        QTest::addColumn<PageExport::Format>("format");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("EMF: a file a page")
+            << PageExport::Format::Emf << "camp.WMF"
+            << QStringList{"camp1.EMF", "camp2.EMF", "camp3.EMF"} << QByteArray("\x01\0\0\0", 4);
+        QTest::newRow("JPEG: a file a page")
+            << PageExport::Format::Jpeg << "camp.jpg"
+            << QStringList{"camp1.JPG", "camp2.JPG", "camp3.JPG"} << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("PDF: one document") << PageExport::Format::Pdf << "camp.pdf"
+                                           << QStringList{"camp.pdf"} << QByteArray("%PDF-");
+    }
+    void savesEachFormat()
+    {
+        QFETCH(PageExport::Format, format);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, start);
+        const PageLayout::Pages pages = threePages();
+        QTemporaryDir dir;
+        PageExport::save(format, pages, dir.filePath(chosen), QStringLiteral("Roster Title"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+        for (const QString& name : files) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(start.size()) == start);
+        }
     }
 
     void jpegFilesArePageBitmapsAtQuality100()
