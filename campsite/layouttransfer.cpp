@@ -4,7 +4,9 @@
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsiterecovery.h"
 #include "campsite/core/campsitestream.h"
+#include "common/recoveryoffer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,6 +136,15 @@ void LayoutTransfer::load(const QString& fileName, const Progress& progress)
     m_document.replace(std::move(read), fileName);
 }
 
+void LayoutTransfer::recover(QByteArrayView campsite, const QString& fileName)
+{
+    // The objects come back as they were, labels not sized anew: the same bytes.
+    CampsiteLayout read = m_document.emptyLayout();
+    CampsiteFile::readObjects(fileName, campsite, read);
+    m_document.replace(std::move(read), fileName);
+    m_document.markUnsaved();
+}
+
 void LayoutTransfer::copy()
 {
     if (m_document.selectedObjects().isEmpty())
@@ -168,4 +179,17 @@ void LayoutTransfer::paste(QSize area)
         throw;
     }
     addPasted();
+}
+
+bool offerCampsiteRecovery(CampsiteRecovery& recovery, CampsiteDocument& document)
+{
+    return offerRecovery(
+        recovery.store(),
+        {[](const QByteArray& bytes) { return CampsiteRecovery::decode(bytes).has_value(); },
+         &CampsiteRecovery::question,
+         [&document](const QByteArray& bytes) {
+             const std::optional<CampsiteRecovery::Content> content =
+                 CampsiteRecovery::decode(bytes);
+             LayoutTransfer(document).recover(content->campsite, content->fileName);
+         }});
 }

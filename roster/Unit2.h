@@ -153,6 +153,10 @@ public:
     void Button1Click();
     void Button2Click();
 
+signals:
+    /// The controls of notebook page \a index were built.
+    void pageBuilt(int index);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
