@@ -9,6 +9,8 @@
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -58,6 +60,8 @@ RecoveryStore::Writer WizardRecovery::capture() const
     if (m_form.isPageBuilt(kRosterPage) && !m_form.JvxRichEdit1->document()->isEmpty()) {
         const QTextDocument& document = *m_form.JvxRichEdit1->document();
         content.richText = document.toHtml();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            content.blockFormats.append(RosterRecovery::describeBlockFormat(block.charFormat()));
         content.rtf = RtfWriter::toRtf(document);
         any = true;
     }
@@ -92,6 +96,12 @@ void WizardRecovery::recover(const QByteArray& bytes)
     QTextDocument* document = m_form.JvxRichEdit1->document();
     if (!content->richText.isEmpty()) {
         document->setHtml(content->richText);
+        if (document->blockCount() == content->blockFormats.size()) {
+            int index = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                QTextCursor(block).setBlockCharFormat(
+                    RosterRecovery::blockFormat(content->blockFormats[index++]));
+        }
         document->clearUndoRedoStacks();
         m_form.Notebook1->setPageIndex(kRosterPage);
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTextCharFormat>
+
 #include <array>
 #include <optional>
 
@@ -19,9 +21,17 @@ constexpr const char* kProgram = "dutyroll";
 struct Content {
     QByteArray rtf;
     QString richText; ///< QTextDocument::toHtml()
+    /// Each block's own character format (which its paragraph mark, and so a
+    /// blank line, takes), which the rich text leaves out; blockFormat() reads one.
+    QStringList blockFormats;
     QStringList patrol;
     std::array<QStringList, 3> candidates; ///< breakfast, lunch, dinner
 };
+
+/// \a format's plain properties (true or false, numbers, texts) as text.
+QString describeBlockFormat(const QTextCharFormat& format);
+/// The format that describeBlockFormat() described; what cannot be read is left out.
+QTextCharFormat blockFormat(const QString& description);
 
 QByteArray encode(const Content& content);
 /// The content of a copy's bytes; nullopt when they are no roster copy.

@@ -114,6 +114,7 @@ private slots:
         QVERIFY(dialogs->recoverQuestions[0].text.startsWith("Recover the unsaved roster from "));
         QCOMPARE(Form1->ListBox1->entries(), patrol);
         QCOMPARE(Form1->JvxRichEdit1->toPlainText(), text);
+        QCOMPARE(RtfWriter::toRtf(*Form1->JvxRichEdit1->document()), rtf); // every style, too
         if (!text.isEmpty()) {
             QCOMPARE(Form1->Notebook1->pageIndex(), 4);
             QVERIFY(!Form1->JvxRichEdit1->document()->isUndoAvailable());
