@@ -3,12 +3,14 @@
 #include "common/core/failure.h"
 #include "common/recoveryoffer.h"
 #include "roster/Unit2.h"
+#include "roster/Unit3.h"
 #include "roster/core/rostercomposition.h"
 #include "roster/core/rosterrecovery.h"
 #include "roster/core/rtfwriter.h"
 #include "roster/namelistbox.h"
 #include "roster/notebook.h"
 
+#include <QCheckBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -23,6 +25,8 @@ WizardRecovery::WizardRecovery(TForm1& form, const QString& folder, QObject* par
     : QObject(parent), m_form(form), m_store(folder, [this] { return capture(); })
 {
     connect(&m_form, &TForm1::pageBuilt, this, &WizardRecovery::follow);
+    if (Form3) // whether the lists count as unsaved work
+        connect(Form3->JvCheckBox3, &QCheckBox::toggled, this, [this] { m_store.changed(); });
     for (int page = 0; page < TForm1::kPageCount; ++page)
         if (m_form.isPageBuilt(page))
             follow(page);
@@ -56,6 +60,9 @@ RecoveryStore::Writer WizardRecovery::capture() const
             content.candidates[size_t(meal)] = m_form.candidateList(meal)->entries();
             any = any || !content.candidates[size_t(meal)].isEmpty();
         }
+        // Lists that "Remember the Patrol" keeps are no work of this run alone.
+        if (Form3 && Form3->JvCheckBox3->isChecked())
+            any = false;
     }
     if (m_form.isPageBuilt(kRosterPage) && !m_form.JvxRichEdit1->document()->isEmpty()) {
         const QTextDocument& document = *m_form.JvxRichEdit1->document();

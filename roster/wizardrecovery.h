@@ -8,7 +8,8 @@ class TForm1;
 
 /// The wizard's recovery copy: follows the roster editor and the patrol and
 /// meal lists, and keeps them (RosterRecovery) a short delay after each change
-/// while there is any roster text or list entry; with none, there is no copy.
+/// while there is any roster text, or any list entry that "Remember the Patrol"
+/// does not keep; with none, there is no copy.
 /// The controls are followed from when their pages are built.
 class WizardRecovery : public QObject {
     Q_OBJECT

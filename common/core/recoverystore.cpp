@@ -143,8 +143,8 @@ void RecoveryStore::flush()
 {
     m_delay.stop();
     waitForWrites();
-    if (!m_unwritten)
-        return;
+    // Taken anew even without a change heard: what counts as unsaved may have
+    // changed since (a copy no longer needed goes).
     m_unwritten = false;
     const Writer writer = m_capture();
     if (!writer) {

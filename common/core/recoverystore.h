@@ -51,8 +51,9 @@ public:
 
     /// The work changed: a copy follows within kDelayMs.
     void changed();
-    /// Writes the copy now, on this thread, if a change is still unwritten
-    /// (at the end of a run that may not ask anything). Never throws.
+    /// Writes the copy now, on this thread, as the work stands (at the end of
+    /// a run that may not ask anything); removes it when nothing is unsaved.
+    /// Never throws.
     void flush();
     /// Nothing is left to recover (saved, discarded, closed): removes the copy.
     void discard();
