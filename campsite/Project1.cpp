@@ -1,5 +1,8 @@
 #include "campsite/Unit1.h"
+#include "campsite/core/campsiterecovery.h"
+#include "campsite/layouttransfer.h"
 #include "common/core/commandline.h"
+#include "common/core/terminationsignals.h"
 #include "common/errorreport.h"
 
 #include <QApplication>
@@ -21,12 +24,36 @@ int main(int argc, char* argv[])
         return *status;
 
     Form1 = new TForm1;
+    auto* recovery = new CampsiteRecovery(
+        *Form1->document(),
+        RecoveryStore::defaultFolder(QLatin1String(CampsiteRecovery::kProgram)));
+    // Unsaved work of a run that ended without saving it is offered before the splash.
+    offerCampsiteRecovery(*recovery, *Form1->document());
+    // A logout or "kill" ends the run at once, nobody may be there to answer:
+    // unsaved work goes into its recovery copy.
+    bool ended = false;
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, Form1, [&] {
+        ended = true;
+        recovery->store().flush();
+        QCoreApplication::exit(0);
+    });
+
     Form1->show(); // calls Splash before the window appears
     if (const QString file = commandLine.file(); !file.isEmpty()) {
         // Once the window is on screen, as if the user had opened the file.
-        QTimer::singleShot(0, Form1, [file] { runHandler([&] { Form1->openCampsite(file); }); });
+        QTimer::singleShot(0, Form1, [file] {
+            runHandler([&] {
+                if (Form1->maySaveChanges())
+                    Form1->openCampsite(file);
+            });
+        });
     }
     const int result = application.exec();
+    // Closed by the user, who saved or discarded the changes: nothing is left to recover.
+    if (!ended)
+        recovery->store().discard();
+    delete recovery;
     delete Form1;
     return result;
 }

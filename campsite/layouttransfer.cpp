@@ -4,8 +4,10 @@
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsiteobject.h"
+#include "campsite/core/campsiterecovery.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/labelsfittedonreading.h"
+#include "common/recoveryoffer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,6 +102,19 @@ void LayoutTransfer::load(const QString& fileName, const Progress& progress)
     m_document.replace(target.takeLayout(), fileName);
 }
 
+void LayoutTransfer::recover(QByteArrayView campsite, const QString& fileName)
+{
+    // The objects come back as they were, labels not sized anew: the same bytes.
+    CampsiteLayout read = m_document.emptyLayout();
+    try {
+        CampsiteStream::read(campsite, read, CampsiteStream::Mode::File);
+    } catch (const ObjectStreamError&) {
+        throw Failure(CampsiteFile::cannotReadMessage(fileName));
+    }
+    m_document.replace(std::move(read), fileName);
+    m_document.markUnsaved();
+}
+
 void LayoutTransfer::copy()
 {
     if (m_document.selectedObjects().isEmpty())
@@ -131,4 +146,17 @@ void LayoutTransfer::paste(QSize area)
         throw;
     }
     addPasted();
+}
+
+bool offerCampsiteRecovery(CampsiteRecovery& recovery, CampsiteDocument& document)
+{
+    return offerRecovery(
+        recovery.store(),
+        {[](const QByteArray& bytes) { return CampsiteRecovery::decode(bytes).has_value(); },
+         &CampsiteRecovery::question,
+         [&document](const QByteArray& bytes) {
+             const std::optional<CampsiteRecovery::Content> content =
+                 CampsiteRecovery::decode(bytes);
+             LayoutTransfer(document).recover(content->campsite, content->fileName);
+         }});
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSize>
 #include <QString>
 
 class CampsiteDocument;
+class CampsiteRecovery;
 
 #include <functional>
 
@@ -29,6 +31,11 @@ public:
     /// read leaves the campsite as it was.
     void load(const QString& fileName, const Progress& progress);
 
+    /// Replaces the campsite's objects with those of a recovery copy's
+    /// \a campsite bytes, which belonged to \a fileName (empty for none), as a
+    /// new history with unsaved changes. Fails as a file that cannot be read.
+    void recover(QByteArrayView campsite, const QString& fileName);
+
     /// Puts the selected objects, in selection order, on the clipboard; does
     /// nothing when the selection is empty.
     void copy();
@@ -43,3 +50,7 @@ public:
 private:
     CampsiteDocument& m_document;
 };
+
+/// At start: offers the campsite of a run that ended with unsaved changes
+/// (offerRecovery) and, on Recover, puts it into \a document. True when it did.
+bool offerCampsiteRecovery(CampsiteRecovery& recovery, CampsiteDocument& document);

@@ -137,6 +137,21 @@ public:
         }
     }
 
+    Recovery askRecover(QWidget* parent, const QString& caption, const QString& question) override
+    {
+        QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
+        QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(recover);
+        box.exec();
+        if (box.clickedButton() == recover)
+            return Recovery::Recover;
+        if (box.clickedButton() == discard)
+            return Recovery::Discard;
+        return Recovery::Later;
+    }
+
     int execDialog(QDialog& dialog) override { return dialog.exec(); }
 };
 

@@ -57,6 +57,13 @@ public:
     virtual SaveChanges askSaveChanges(QWidget* parent, const QString& caption,
                                        const QString& question) = 0;
 
+    /// The answers to the question whether to recover unsaved work.
+    enum class Recovery { Recover, Discard, Later };
+    /// Asks \a question with the buttons Recover and Discard; closing the box
+    /// is Later: the work is offered again at the next start.
+    virtual Recovery askRecover(QWidget* parent, const QString& caption,
+                                const QString& question) = 0;
+
     /// Runs one of the program's own windows (\a dialog) modally; its result code.
     virtual int execDialog(QDialog& dialog) = 0;
 

@@ -1,10 +1,13 @@
 #include "common/core/commandline.h"
+#include "common/core/terminationsignals.h"
 #include "roster/Unit2.h"
 #include "roster/core/rostersettings.h"
+#include "roster/core/rosterrecovery.h"
 #include "roster/platformfonts.h"
 #include "roster/rosterpictures.h"
 #include "roster/rosterwindows.h"
 #include "roster/sessionbusconnector.h"
+#include "roster/wizardrecovery.h"
 
 #include <QApplication>
 
@@ -34,9 +37,28 @@ int main(int argc, char* argv[])
     // is built before its first frame.
     RosterSettings settings;
     createRosterWindows(settings, TForm1::PageBuilding::AfterFirstFrame);
+    auto* recovery = new WizardRecovery(
+        *Form1, settings, RecoveryStore::defaultFolder(QLatin1String(RosterRecovery::kProgram)));
+    // Unsaved work of a run that was ended or killed is offered before the splash.
+    recovery->offer();
+    // A logout or "kill" ends the run as a close does, without asking anything:
+    // the settings and the patrol are stored as always, the roster goes into its
+    // recovery copy.
+    bool ended = false;
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, Form1, [&] {
+        ended = true;
+        recovery->store().flush();
+        QCoreApplication::exit(0);
+    });
+
     Form1->show();
     const int result = application.exec();
     fonts.wait(); // its thread uses Qt's fonts: done before the application goes
+    // Closed by the user: the roster is left behind as after every close.
+    if (!ended)
+        recovery->store().discard();
+    delete recovery;
     destroyRosterWindows(settings);
     return result;
 }

@@ -266,6 +266,7 @@ void TForm1::ensurePage(int index)
         break;
     }
     setTabOrders();
+    emit pageBuilt(index);
 }
 
 void TForm1::ensureAllPages()

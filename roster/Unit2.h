@@ -163,6 +163,8 @@ public:
 signals:
     /// "Preferences..." was clicked.
     void preferencesRequested();
+    /// The controls of notebook page \a index were built.
+    void pageBuilt(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -60,6 +60,8 @@ public:
     /// Replaces every object with those of \a layout, read from \a fileName:
     /// the selection empties, the history starts anew, nothing is modified.
     void replace(CampsiteLayout layout, const QString& fileName);
+    /// The campsite holds changes that no file has (a recovered campsite).
+    void markUnsaved() { m_undoStack.resetClean(); }
 
     QUndoStack* undoStack() { return &m_undoStack; }
 

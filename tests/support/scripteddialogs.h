@@ -37,6 +37,8 @@ public:
     std::deque<std::function<int(QDialog&)>> dialogAnswers;
     /// Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChanges> saveChangesAnswers;
+    /// Answers to "Recover the unsaved ...?"; an empty queue answers Later.
+    std::deque<Recovery> recoverAnswers;
     /// Called with the printer before each print answer, standing for what the
     /// user changes in the print dialog (another orientation, another printer).
     std::function<void(QPrinter&)> printSetup;
@@ -48,6 +50,7 @@ public:
     QList<PrintRequest> printRequests;
     QStringList dialogTitles;
     QList<Message> saveChangesQuestions;
+    QList<Message> recoverQuestions;
 
     ScriptedDialogs() { Dialogs::setInstance(this); }
     ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
@@ -92,6 +95,16 @@ public:
             return SaveChanges::Cancel;
         const SaveChanges answer = saveChangesAnswers.front();
         saveChangesAnswers.pop_front();
+        return answer;
+    }
+
+    Recovery askRecover(QWidget*, const QString& caption, const QString& question) override
+    {
+        recoverQuestions.append({caption, question, Icon::None});
+        if (recoverAnswers.empty())
+            return Recovery::Later;
+        const Recovery answer = recoverAnswers.front();
+        recoverAnswers.pop_front();
         return answer;
     }
 

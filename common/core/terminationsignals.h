@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+/// SIGTERM and SIGHUP (a logout, a shutdown, "kill") heard through the event
+/// loop: the handler only writes the signal's number to one end of a socket
+/// pair, whose other end a QSocketNotifier watches, so that the program ends in
+/// order on its own thread. One at a time; the handlers are put back when it goes.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+
+signals:
+    /// SIGTERM or SIGHUP arrived; \a signal is its number.
+    void received(int signal);
+
+private:
+    void readSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+};
