@@ -189,6 +189,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     createTemplates();
 
     createUndoButtons();
+    createZoomControl();
 
     // The document is the hub: the stage, the designer and the inspector
     // follow it, and the switch drives the designer.
@@ -243,6 +244,49 @@ void TForm1::createUndoButtons()
     redoButton->setGeometry(666, 208, 41, 17);
     connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
     connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
+}
+
+void TForm1::createZoomControl()
+{
+    zoomButton = new QToolButton(this);
+    zoomButton->setObjectName(QStringLiteral("zoomButton"));
+    zoomButton->setGeometry(666, 232, 41, 17);
+    zoomButton->setPopupMode(QToolButton::InstantPopup);
+    zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* menu = new QMenu(zoomButton);
+    const struct {
+        const char* text;
+        QList<QKeySequence> keys;
+        void (TDsnStage::*zoom)();
+    } commands[] = {
+        {"Zoom In",
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+         &TDsnStage::zoomIn},
+        {"Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TDsnStage::zoomOut},
+        {"Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TDsnStage::resetZoom},
+        {"Fit the Whole Campsite", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &TDsnStage::zoomToFit},
+    };
+    // The keys work wherever the window has the focus, in both modes.
+    for (const auto& command : commands) {
+        QAction* action = menu->addAction(QLatin1String(command.text));
+        action->setShortcuts(command.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, DsnStage1, command.zoom);
+    }
+    zoomButton->setMenu(menu);
+    connect(DsnStage1, &TDsnStage::viewChanged, this, &TForm1::updateZoomControl);
+    updateZoomControl();
+}
+
+void TForm1::updateZoomControl()
+{
+    const QString percent = QStringLiteral("%1%").arg(DsnStage1->zoomPercent());
+    zoomButton->setText(percent);
+    zoomButton->setAccessibleName(QStringLiteral("Zoom ") + percent);
+    zoomButton->setToolTip(QStringLiteral("Zoom %1 (Ctrl+wheel, Ctrl+=, Ctrl+-, Ctrl+0: 100%, "
+                                          "Ctrl+9: fit the whole campsite)")
+                               .arg(percent));
 }
 
 void TForm1::updateUndoButtons()
@@ -455,5 +499,6 @@ void TForm1::resizeEvent(QResizeEvent* event)
     SpeedButton2->move(666 + grownX, 136);
     undoButton->move(666 + grownX, 184);
     redoButton->move(666 + grownX, 208);
+    zoomButton->move(666 + grownX, 232);
     QWidget::resizeEvent(event);
 }

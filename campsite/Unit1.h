@@ -55,6 +55,8 @@ public:
     QAction* Export1;
     QToolButton* undoButton;
     QToolButton* redoButton;
+    /// The zoom: shows the percentage; its menu zooms in, out, to 100 % and to fit.
+    QToolButton* zoomButton;
     QWidget* DsnDpstPanel;
     TDsn8Register* Dsn8Register1 = nullptr;
     TDsnInspector* DsnInspector1;
@@ -97,6 +99,8 @@ private:
     CampGround campGround() const;
     void createUndoButtons();
     void updateUndoButtons();
+    void createZoomControl();
+    void updateZoomControl();
 
     CampsiteDocument* m_document;
     /// The templates, lying on DsnDpstPanel at -50, -50, so never seen.

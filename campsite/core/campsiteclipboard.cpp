@@ -13,7 +13,7 @@ namespace {
 // Hands pasted objects on, each brought inside the target first.
 class PasteTarget final : public CampsiteReadTarget {
 public:
-    PasteTarget(CampsiteReadTarget& target, QSize area) : m_target(target), m_area(area) {}
+    PasteTarget(CampsiteReadTarget& target, const QRect& area) : m_target(target), m_area(area) {}
 
     ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
@@ -28,7 +28,7 @@ public:
 
 private:
     CampsiteReadTarget& m_target;
-    QSize m_area;
+    QRect m_area;
 };
 
 } // namespace
@@ -73,11 +73,16 @@ bool hasObjects()
 
 void paste(CampsiteReadTarget& target, QSize targetSize)
 {
+    paste(target, QRect(QPoint(0, 0), targetSize));
+}
+
+void paste(CampsiteReadTarget& target, const QRect& area)
+{
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
     const QByteArray clipboardBlock = data->data(format());
-    PasteTarget pasteTarget(target, targetSize);
+    PasteTarget pasteTarget(target, area);
     CampsiteStream::read(streamOf(clipboardBlock), pasteTarget, CampsiteStream::Mode::Clipboard);
 }
 
@@ -94,6 +99,21 @@ QRect broughtInside(QRect rect, QSize area)
     if (top < 0)
         top = 0;
     rect.moveTo(left, top);
+    return rect;
+}
+
+QRect broughtInside(QRect rect, const QRect& area)
+{
+    if (area.topLeft().isNull())
+        return broughtInside(rect, area.size());
+    // In 64 bits: the area and the object may lie far apart.
+    const auto edge = [](qint64 at, qint64 size, qint64 low, qint64 extent) {
+        if (at > low + extent)
+            at = low + extent - size;
+        return at < low ? low : at;
+    };
+    rect.moveTo(int(edge(rect.x(), rect.width(), area.x(), area.width())),
+                int(edge(rect.y(), rect.height(), area.y(), area.height())));
     return rect;
 }
 

@@ -33,10 +33,15 @@ bool hasObjects();
 /// value the reader does not take stops the paste with ObjectStreamError,
 /// the objects pasted before it staying with \a target.
 void paste(CampsiteReadTarget& target, QSize targetSize);
+/// The same, bringing the objects inside \a area, which need not start at (0, 0).
+void paste(CampsiteReadTarget& target, const QRect& area);
 
 /// \a rect moved inside an area of \a area: a left beyond the area's width
 /// becomes the width less the object's width, and a negative left 0; the
 /// same for top and height.
 QRect broughtInside(QRect rect, QSize area);
+/// The same rule for an area that lies anywhere: its left and top edges take
+/// the place of 0.
+QRect broughtInside(QRect rect, const QRect& area);
 
 } // namespace CampsiteClipboard
