@@ -193,6 +193,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     createTemplates();
 
     createUndoButtons();
+    createZoomControl();
 
     // The document is the hub: the stage, the designer and the inspector
     // follow it, and the switch drives the designer.
@@ -247,6 +248,49 @@ void TForm1::createUndoButtons()
     anchor(redoButton, {666, 208, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
     connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
+}
+
+void TForm1::createZoomControl()
+{
+    zoomButton = new QToolButton(this);
+    zoomButton->setObjectName(QStringLiteral("zoomButton"));
+    anchor(zoomButton, {666, 232, 41, 17}, Qt::TopEdge | Qt::RightEdge);
+    zoomButton->setPopupMode(QToolButton::InstantPopup);
+    zoomButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* menu = new QMenu(zoomButton);
+    const struct {
+        const char* text;
+        QList<QKeySequence> keys;
+        void (TDsnStage::*zoom)();
+    } commands[] = {
+        {"Zoom In",
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+         &TDsnStage::zoomIn},
+        {"Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TDsnStage::zoomOut},
+        {"Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TDsnStage::resetZoom},
+        {"Fit the Whole Campsite", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &TDsnStage::zoomToFit},
+    };
+    // The keys work wherever the window has the focus, in both modes.
+    for (const auto& command : commands) {
+        QAction* action = menu->addAction(QLatin1String(command.text));
+        action->setShortcuts(command.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, DsnStage1, command.zoom);
+    }
+    zoomButton->setMenu(menu);
+    connect(DsnStage1, &TDsnStage::viewChanged, this, &TForm1::updateZoomControl);
+    updateZoomControl();
+}
+
+void TForm1::updateZoomControl()
+{
+    const QString percent = QStringLiteral("%1%").arg(DsnStage1->zoomPercent());
+    zoomButton->setText(percent);
+    zoomButton->setAccessibleName(QStringLiteral("Zoom ") + percent);
+    zoomButton->setToolTip(QStringLiteral("Zoom %1 (Ctrl+wheel, Ctrl+=, Ctrl+-, Ctrl+0: 100%, "
+                                          "Ctrl+9: fit the whole campsite)")
+                               .arg(percent));
 }
 
 void TForm1::updateUndoButtons()

@@ -55,6 +55,8 @@ public:
     QAction* Export1;
     QToolButton* undoButton;
     QToolButton* redoButton;
+    /// The zoom: shows the percentage; its menu zooms in, out, to 100 % and to fit.
+    QToolButton* zoomButton;
     QWidget* DsnDpstPanel;
     TDsn8Register* Dsn8Register1 = nullptr;
     TDsnInspector* DsnInspector1;
@@ -105,6 +107,8 @@ private:
     /// Places \a part at its \a designed geometry and keeps it to the window's
     /// \a edges when the window is resized.
     void anchor(QWidget* part, const QRect& designed, Qt::Edges edges);
+    void createZoomControl();
+    void updateZoomControl();
 
     CampsiteDocument* m_document;
     /// Whether the window was placed knowing the window manager's frame.

@@ -11,16 +11,21 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 TDsn8Register::TDsn8Register(CampsiteDocument* document, TDsnStage* stage, TDsnPanel* panel,
                              TArrowButton* arrow, TemplateLookup findTemplate, QObject* parent)
     : QObject(parent), m_document(document), m_stage(stage), m_panel(panel), m_arrow(arrow),
-      m_findTemplate(std::move(findTemplate))
+      m_findTemplate(std::move(findTemplate)), m_edgeScroll(new QTimer(this))
 {
     stage->installEventFilter(this);
+    // A drag held at the view's edge scrolls on while it stays there.
+    m_edgeScroll->setInterval(30);
+    connect(m_edgeScroll, &QTimer::timeout, this, &TDsn8Register::scrollAtEdge);
     connect(arrow, &QAbstractButton::pressed, this, [this] { m_template = nullptr; });
 }
 
@@ -81,6 +86,7 @@ void TDsn8Register::cancelGesture()
 {
     m_gesture = Gesture::None;
     m_resizing = {};
+    m_edgeScroll->stop();
     m_stage->setOutlines({}, {});
 }
 
@@ -94,7 +100,7 @@ QList<QRect> TDsn8Register::handleRects() const
     QList<QRect> rects;
     for (const CampsiteObject* object : m_document->selectedObjects())
         for (GrabHandles::Handle handle : GrabHandles::kAll)
-            rects.append(GrabHandles::handleRect(object->geometry, handle));
+            rects.append(GrabHandles::handleRect(m_stage->toView(object->geometry), handle));
     return rects;
 }
 
@@ -103,17 +109,58 @@ TDsn8Register::HandleHit TDsn8Register::handleAt(QPoint point) const
     // Handles of later selected objects lie above those of earlier ones.
     const auto& selected = m_document->selectedObjects();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
-        if (auto handle = GrabHandles::handleAt((*it)->geometry, point))
+        if (auto handle = GrabHandles::handleAt(m_stage->toView((*it)->geometry), point))
             return {*it, *handle};
     return {};
 }
 
+QPoint TDsn8Register::confinedView(QPointF position) const
+{
+    // The pointer is kept inside the view while a button is held.
+    const QPoint p = position.toPoint();
+    const QRect view = m_stage->viewport();
+    return {std::clamp(p.x(), 0, std::max(0, view.width() - 1)),
+            std::clamp(p.y(), 0, std::max(0, view.height() - 1))};
+}
+
 QPoint TDsn8Register::confined(QPointF position) const
 {
-    // The pointer is kept inside the layout area while a button is held.
-    const QPoint p = position.toPoint();
-    return {std::clamp(p.x(), 0, std::max(0, m_stage->width() - 1)),
-            std::clamp(p.y(), 0, std::max(0, m_stage->height() - 1))};
+    return m_stage->toLayout(confinedView(position));
+}
+
+QPoint TDsn8Register::fromHandle(QPointF position) const
+{
+    const QPointF offset =
+        m_stage->transform().toLayout(QPointF(confinedView(position))) - m_handleOrigin;
+    return {int(std::floor(offset.x())), int(std::floor(offset.y()))};
+}
+
+void TDsn8Register::scrollAtEdge()
+{
+    if (m_gesture == Gesture::None) {
+        m_edgeScroll->stop();
+        return;
+    }
+    // As far as the pointer lies beyond the edge (or within a few pixels of
+    // it), up to a limit per tick.
+    constexpr int kMargin = 8, kMostPerTick = 40;
+    const QRect view = m_stage->viewport();
+    const auto beyond = [](double at, int size) {
+        if (at < kMargin)
+            return std::max(-double(kMostPerTick), at - kMargin);
+        if (at >= size - kMargin)
+            return std::min(double(kMostPerTick), at - (size - kMargin) + 1);
+        return 0.0;
+    };
+    const QPointF delta(beyond(m_pointer.x(), view.width()), beyond(m_pointer.y(), view.height()));
+    const QPointF before = m_stage->transform().origin;
+    if (!delta.isNull())
+        m_stage->scrollByView(delta);
+    if (m_stage->transform().origin == before) {
+        m_edgeScroll->stop();
+        return;
+    }
+    dragTo(m_pointer, m_pointerModifiers);
 }
 
 QPoint TDsn8Register::snapped(QPoint position) const
@@ -123,7 +170,7 @@ QPoint TDsn8Register::snapped(QPoint position) const
 
 bool TDsn8Register::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_stage || !m_designMode)
+    if (watched != m_stage || !m_designMode || m_stage->isPanEvent(event))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -158,14 +205,15 @@ void TDsn8Register::mousePress(QMouseEvent* event)
     m_outlinesHidden = false;
 
     // The grab handles lie above the objects and take presses on them first.
-    if (const HandleHit hit = handleAt(position); hit.object) {
+    if (const HandleHit hit = handleAt(confinedView(event->position())); hit.object) {
         if (!left || !handlesActive())
             return; // inactive handles ignore the mouse
         m_gesture = Gesture::Resizing;
         m_resizing = hit;
         m_resizeFrom = hit.object->geometry;
-        m_handleOrigin = GrabHandles::handleRect(m_resizeFrom, hit.handle).topLeft();
-        m_start = snapped(position - m_handleOrigin);
+        m_handleOrigin = m_stage->transform().toLayout(
+            QPointF(GrabHandles::handleRect(m_stage->toView(m_resizeFrom), hit.handle).topLeft()));
+        m_start = snapped(fromHandle(event->position()));
         m_current = m_start;
         showOutlines();
         return;
@@ -204,9 +252,17 @@ void TDsn8Register::mouseMove(QMouseEvent* event)
             m_stage->unsetCursor();
         return;
     }
-    const QPoint position = confined(event->position());
-    m_current = snapped(m_gesture == Gesture::Resizing ? position - m_handleOrigin : position);
-    m_outlinesHidden = m_gesture == Gesture::Moving && (event->modifiers() & Qt::ShiftModifier);
+    m_pointer = event->position();
+    m_pointerModifiers = event->modifiers();
+    dragTo(m_pointer, m_pointerModifiers);
+    if (!m_edgeScroll->isActive())
+        m_edgeScroll->start();
+}
+
+void TDsn8Register::dragTo(QPointF position, Qt::KeyboardModifiers modifiers)
+{
+    m_current = snapped(m_gesture == Gesture::Resizing ? fromHandle(position) : confined(position));
+    m_outlinesHidden = m_gesture == Gesture::Moving && (modifiers & Qt::ShiftModifier);
     showOutlines();
 }
 
@@ -265,7 +321,7 @@ void TDsn8Register::mouseRelease(QMouseEvent* event)
         break;
     }
     case Gesture::Resizing:
-        m_current = snapped(position - m_handleOrigin);
+        m_current = snapped(fromHandle(event->position()));
         m_resizing = resizing;
         m_document->resize(resizing.object, resizedRect());
         m_resizing = {};
@@ -341,7 +397,7 @@ bool TDsn8Register::keyPress(QKeyEvent* event)
             return true;
         case Qt::Key_V:
             if (m_gesture == Gesture::None)
-                runHandler([this] { LayoutTransfer(*m_document).paste(m_stage->size()); });
+                runHandler([this] { LayoutTransfer(*m_document).paste(m_stage->visibleArea()); });
             return true;
         case Qt::Key_A:
             if (m_gesture == Gesture::None)

@@ -13,6 +13,7 @@
 class CampsiteDocument;
 class QKeyEvent;
 class QMouseEvent;
+class QTimer;
 class TArrowButton;
 class TDsnPanel;
 class TDsnStage;
@@ -50,7 +51,8 @@ public:
     Gesture gesture() const { return m_gesture; }
     /// Whether the grab handles take the mouse: exactly one object is selected.
     bool handlesActive() const;
-    /// The rectangles of the grab handles of the selected objects, in stacking order.
+    /// The rectangles of the grab handles of the selected objects, in stacking
+    /// order, in the layout area's view pixels.
     QList<QRect> handleRects() const;
 
 signals:
@@ -64,7 +66,14 @@ private:
     void returnToArrow();
     void cancelGesture();
     void setPaletteEnabled(bool enabled);
+    /// The pointer's view position held inside the view.
+    QPoint confinedView(QPointF position) const;
+    /// The layout pixel under the pointer held inside the view.
     QPoint confined(QPointF position) const;
+    /// The pointer's distance from the resized handle's top-left corner, in layout pixels.
+    QPoint fromHandle(QPointF position) const;
+    void dragTo(QPointF position, Qt::KeyboardModifiers modifiers);
+    void scrollAtEdge();
     QPoint snapped(QPoint position) const;
     QRect placementRect() const;
     QRect resizedRect() const;
@@ -101,6 +110,9 @@ private:
     QPoint m_current;                              ///< P: the snapped pointer position
     bool m_outlinesHidden = false;                 ///< a move with Shift held shows no outlines
     HandleHit m_resizing;
-    QRect m_resizeFrom;    ///< the object's rectangle when the resize began
-    QPoint m_handleOrigin; ///< the handle's top-left corner in the layout area
+    QRect m_resizeFrom;     ///< the object's rectangle when the resize began
+    QPointF m_handleOrigin; ///< the handle's top-left corner, in layout coordinates
+    QTimer* m_edgeScroll;
+    QPointF m_pointer; ///< where the pointer was last seen during a gesture (view)
+    Qt::KeyboardModifiers m_pointerModifiers;
 };

@@ -8,11 +8,20 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 TDsnInspector::TDsnInspector(CampsiteDocument* document, QWidget* window)
     : QObject(window), m_document(document), m_window(window)
 {
     connect(document, &CampsiteDocument::selectionChanged, this, &TDsnInspector::refill);
-    connect(document, &CampsiteDocument::objectsChanged, this, &TDsnInspector::refill);
+    // Only a change of the objects it shows fills it anew.
+    connect(document, &CampsiteDocument::layoutChanged, this, [this](const LayoutChange& change) {
+        if (change.kind == LayoutChange::Kind::All ||
+            std::any_of(
+                change.objects.cbegin(), change.objects.cend(),
+                [this](const CampsiteObject* object) { return m_document->isSelected(object); }))
+            refill();
+    });
 }
 
 TDsnInspector::~TDsnInspector()

@@ -133,6 +133,11 @@ void LayoutTransfer::cut()
 
 void LayoutTransfer::paste(QSize area)
 {
+    paste(QRect(QPoint(0, 0), area));
+}
+
+void LayoutTransfer::paste(const QRect& area)
+{
     if (!CampsiteClipboard::hasObjects() || !m_document.selectedObjects().isEmpty())
         return;
     // Read beside the campsite, bearing its names, then added as one step,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -46,6 +47,9 @@ public:
     /// \a area and selected, as one step. Data that cannot be read stops the
     /// paste; the objects pasted before it stay and are selected.
     void paste(QSize area);
+    /// The same, bringing the objects inside \a area (layout coordinates):
+    /// the part of the layout area that the view shows.
+    void paste(const QRect& area);
 
 private:
     CampsiteDocument& m_document;

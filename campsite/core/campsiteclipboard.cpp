@@ -9,13 +9,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // Hands pasted objects on, each brought inside the target first.
 class PasteTarget final : public CampsiteReadTarget {
 public:
-    PasteTarget(CampsiteReadTarget& target, QSize area) : m_target(target), m_area(area) {}
+    PasteTarget(CampsiteReadTarget& target, const QRect& area) : m_target(target), m_area(area) {}
 
     ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
@@ -31,7 +32,7 @@ public:
 
 private:
     CampsiteReadTarget& m_target;
-    QSize m_area;
+    QRect m_area;
 };
 
 } // namespace
@@ -76,26 +77,39 @@ bool hasObjects()
 
 void paste(CampsiteReadTarget& target, QSize targetSize)
 {
+    paste(target, QRect(QPoint(0, 0), targetSize));
+}
+
+void paste(CampsiteReadTarget& target, const QRect& area)
+{
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
     const QByteArray clipboardBlock = data->data(format());
-    PasteTarget pasteTarget(target, targetSize);
+    PasteTarget pasteTarget(target, area);
     CampsiteStream::read(streamOf(clipboardBlock), pasteTarget, CampsiteStream::Mode::Clipboard);
 }
 
 StoredRect broughtInside(StoredRect rect, QSize area)
 {
+    return broughtInside(rect, QRect(QPoint(0, 0), area));
+}
+
+StoredRect broughtInside(StoredRect rect, const QRect& area)
+{
     // In 64 bits, and by what the object covers: a negative width or height
     // covers nothing, so such an object goes to the edge itself, not beyond it.
-    const auto inside = [](qint32 at, qint32 size, int room) {
+    // The area and the object may lie far apart.
+    const auto inside = [](qint32 at, qint32 size, qint64 low, qint64 extent) {
         qint64 position = at;
-        if (position > room)
-            position = qint64(room) - std::max(0, size);
-        return qint32(std::max<qint64>(position, 0));
+        if (position > low + extent)
+            position = low + extent - std::max(0, size);
+        position = std::max(position, low);
+        return qint32(std::clamp<qint64>(position, std::numeric_limits<qint32>::min(),
+                                         std::numeric_limits<qint32>::max()));
     };
-    rect.left = inside(rect.left, rect.width, area.width());
-    rect.top = inside(rect.top, rect.height, area.height());
+    rect.left = inside(rect.left, rect.width, area.x(), area.width());
+    rect.top = inside(rect.top, rect.height, area.y(), area.height());
     return rect;
 }
 

@@ -33,6 +33,8 @@ bool hasObjects();
 /// value the reader does not take stops the paste with ObjectStreamError,
 /// the objects pasted before it staying with \a target.
 void paste(CampsiteReadTarget& target, QSize targetSize);
+/// The same, bringing the objects inside \a area, which need not start at (0, 0).
+void paste(CampsiteReadTarget& target, const QRect& area);
 
 /// \a rect moved inside an area of \a area: a left beyond the area's width
 /// becomes the width less what the object covers of it (its width, none for
@@ -40,5 +42,8 @@ void paste(CampsiteReadTarget& target, QSize targetSize);
 /// Width and height stay as they are, whatever they are, so a pasted left
 /// and top always lie within the area (0..width, 0..height).
 StoredRect broughtInside(StoredRect rect, QSize area);
+/// The same rule for an area that lies anywhere: its left and top edges take
+/// the place of 0.
+StoredRect broughtInside(StoredRect rect, const QRect& area);
 
 } // namespace CampsiteClipboard

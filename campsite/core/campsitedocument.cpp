@@ -17,7 +17,22 @@ public:
 protected:
     CampsiteLayout& layout() { return m_document.m_layout; }
     CampsiteDocument& document() { return m_document; }
-    void changed() { emit m_document.objectsChanged(); }
+    void changed(const LayoutChange& change)
+    {
+        emit m_document.layoutChanged(change);
+        emit m_document.objectsChanged();
+    }
+    static LayoutChange touching(LayoutChange::Kind kind, const QList<CampsiteObject*>& objects)
+    {
+        LayoutChange change{kind, {}, {}};
+        change.objects.reserve(objects.size());
+        change.before.reserve(objects.size());
+        for (const CampsiteObject* object : objects) {
+            change.objects.append(object);
+            change.before.append(CampsiteLayout::reachableRect(*object));
+        }
+        return change;
+    }
 
 private:
     CampsiteDocument& m_document;
@@ -67,7 +82,7 @@ private:
     void comeIn()
     {
         layout().putBack(m_out);
-        changed();
+        changed(touching(LayoutChange::Kind::Order, m_objects));
         document().setSelection(m_objects);
     }
     void goOut()
@@ -78,8 +93,9 @@ private:
                 kept.append(object);
         if (kept.size() != document().selectedObjects().size())
             document().setSelection(kept);
+        const LayoutChange change = touching(LayoutChange::Kind::Order, m_objects);
         m_out = layout().take(m_members);
-        changed();
+        changed(change);
     }
 
     Direction m_direction;
@@ -106,13 +122,16 @@ public:
 private:
     void moveBy(QPoint delta)
     {
+        const LayoutChange change = touching(LayoutChange::Kind::Geometry, m_objects);
         for (CampsiteObject* object : m_objects) {
+            const QRect before = CampsiteLayout::reachableRect(*object);
             StoredRect stored = object->geometryToWrite();
             stored.left = qint32(qint64(stored.left) + delta.x());
             stored.top = qint32(qint64(stored.top) + delta.y());
             object->setStoredGeometry(stored);
+            layout().objectChanged(object, before);
         }
-        changed();
+        changed(change);
     }
 
     QList<CampsiteObject*> m_objects;
@@ -134,18 +153,38 @@ public:
     }
     void redo() override
     {
+        const LayoutChange what = touched();
         for (Change& change : m_changes)
-            *change.object = change.after;
-        changed();
+            become(change.object, change.after);
+        changed(what);
     }
     void undo() override
     {
+        const LayoutChange what = touched();
         for (Change& change : m_changes)
-            *change.object = change.before;
-        changed();
+            become(change.object, change.before);
+        changed(what);
     }
 
 private:
+    LayoutChange touched() const
+    {
+        QList<CampsiteObject*> objects;
+        bool contentOnly = true;
+        for (const Change& change : m_changes) {
+            objects.append(change.object);
+            contentOnly = contentOnly && change.before.geometry == change.after.geometry;
+        }
+        return touching(contentOnly ? LayoutChange::Kind::Content : LayoutChange::Kind::Geometry,
+                        objects);
+    }
+    void become(CampsiteObject* object, const CampsiteObject& state)
+    {
+        const QRect before = CampsiteLayout::reachableRect(*object);
+        *object = state;
+        layout().objectChanged(object, before);
+    }
+
     std::vector<Change> m_changes;
 };
 
@@ -229,6 +268,7 @@ void CampsiteDocument::replace(CampsiteLayout layout, const QString& fileName)
     clearSelection();
     m_undoStack.clear();
     m_layout = std::move(layout);
+    emit layoutChanged(LayoutChange{});
     emit objectsChanged();
     markSaved(fileName);
 }
@@ -326,8 +366,11 @@ void CampsiteDocument::applyProperty(const QString& property, const QString& tex
             change.after = *change.object;
             if (change.after.geometryToWrite() != change.before.geometryToWrite() ||
                 change.after.geometry != change.before.geometry ||
-                change.after.caption() != change.before.caption())
+                change.after.caption() != change.before.caption()) {
+                // Back as it was: the step's first redo changes it, and the index hears of it.
+                *change.object = change.before;
                 changed.push_back(std::move(change));
+            }
         }
         if (!changed.empty())
             push(std::make_unique<ChangeObjects>(

@@ -13,6 +13,21 @@
 
 class CampsiteEdit;
 
+/// What one change of the campsite's objects touched, for those who show them.
+struct LayoutChange {
+    enum class Kind {
+        Geometry, ///< objects moved or resized
+        Content,  ///< objects changed otherwise (a caption may change the size too)
+        Order,    ///< objects came or went
+        All,      ///< the campsite was replaced: objects is empty
+    };
+    Kind kind = Kind::All;
+    QList<const CampsiteObject*> objects;
+    /// Where each object was reachable before (CampsiteLayout::reachableRect);
+    /// for objects that came in, where they are now.
+    QList<QRect> before;
+};
+
 /// The campsite being designed: the layout's objects, the selection, the file
 /// it came from or went to, whether it changed since, and the history of its
 /// edits. The windows show it and change it only through it, and hear of every
@@ -90,6 +105,8 @@ public:
 signals:
     /// Objects were added, removed, moved, resized or changed.
     void objectsChanged();
+    /// The same change, saying what it touched; sent just before objectsChanged.
+    void layoutChanged(const LayoutChange& change);
     /// Objects joined or left the selection.
     void selectionChanged();
     void fileNameChanged(const QString& fileName);

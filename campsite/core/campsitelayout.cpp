@@ -7,7 +7,40 @@ CampsiteObject* CampsiteLayout::append(std::unique_ptr<CampsiteObject> object)
 {
     m_names.add(object->objectName());
     m_objects.push_back(std::move(object));
+    if (m_index)
+        m_index->appended(m_objects, size() - 1);
     return m_objects.back().get();
+}
+
+const SpatialIndex& CampsiteLayout::index() const
+{
+    if (!m_index)
+        m_index = std::make_unique<SpatialIndex>(m_objects);
+    return *m_index;
+}
+
+void CampsiteLayout::objectChanged(const CampsiteObject* object, const QRect& before)
+{
+    if (m_index)
+        m_index->changed(m_objects, object, before);
+}
+
+std::vector<SpatialIndex::Run> CampsiteLayout::runsOverlapping(const QRect& rect) const
+{
+    return index().runsOverlapping(m_objects, rect);
+}
+
+bool CampsiteLayout::anyOutside(const QRect& rect) const
+{
+    qsizetype inside = 0;
+    for (const SpatialIndex::Run& run : runsOverlapping(rect))
+        inside += run.count;
+    return inside < index().size();
+}
+
+bool CampsiteLayout::bounds(qint64& left, qint64& top, qint64& right, qint64& bottom) const
+{
+    return index().bounds(m_objects, left, top, right, bottom);
 }
 
 void CampsiteLayout::nameNew(CampsiteObject& object) const
@@ -59,6 +92,7 @@ void CampsiteLayout::remove(const QSet<const CampsiteObject*>& objects)
     for (auto it = gone; it != m_objects.end(); ++it)
         m_names.remove((*it)->objectName());
     m_objects.erase(gone, m_objects.end());
+    m_index.reset();
 }
 
 // Both work in place: the list is never held twice.
@@ -66,6 +100,18 @@ std::vector<CampsiteLayout::Taken> CampsiteLayout::take(const QSet<const Campsit
 {
     std::vector<Taken> taken;
     taken.reserve(size_t(objects.size()));
+    // Objects taken from the top leave the others' places as they were: the
+    // index forgets them alone. Otherwise it is built anew when next asked.
+    const size_t from = m_objects.size() - std::min(m_objects.size(), size_t(objects.size()));
+    bool fromTop = true;
+    for (size_t i = from; i < m_objects.size() && fromTop; ++i)
+        fromTop = objects.contains(m_objects[i].get());
+    if (m_index && fromTop) {
+        for (size_t i = m_objects.size(); i > from; --i)
+            m_index->removed(int(i - 1), reachableRect(*m_objects[i - 1]));
+    } else {
+        m_index.reset();
+    }
     size_t kept = 0;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         if (objects.contains(m_objects[i].get())) {
@@ -86,8 +132,13 @@ void CampsiteLayout::putBack(std::vector<Taken>& objects)
     const size_t had = m_objects.size();
     std::vector<size_t> places;
     places.reserve(objects.size());
-    for (size_t t = 0; t < objects.size(); ++t)
+    bool atTop = true;
+    for (size_t t = 0; t < objects.size(); ++t) {
         places.push_back(std::min(size_t(objects[t].index), had + t));
+        atTop = atTop && places.back() == had + t;
+    }
+    if (!atTop)
+        m_index.reset();
     // Merged from the back, so that each object is moved once.
     m_objects.resize(had + objects.size());
     size_t from = had;
@@ -101,6 +152,9 @@ void CampsiteLayout::putBack(std::vector<Taken>& objects)
         }
     }
     objects.clear();
+    if (m_index)
+        for (size_t i = had; i < m_objects.size(); ++i)
+            m_index->appended(m_objects, int(i));
 }
 
 std::vector<std::unique_ptr<CampsiteObject>> CampsiteLayout::takeAll()
@@ -112,6 +166,7 @@ std::vector<std::unique_ptr<CampsiteObject>> CampsiteLayout::takeAll()
         all.push_back(std::move(object));
     }
     m_objects.clear();
+    m_index.reset();
     return all;
 }
 
@@ -121,6 +176,7 @@ void CampsiteLayout::clear()
         m_names.remove(m_objects.back()->objectName());
         m_objects.pop_back();
     }
+    m_index.reset();
 }
 
 QList<CampsiteObject*> CampsiteLayout::objectList() const
@@ -152,22 +208,15 @@ QList<const CampsiteObject*> CampsiteLayout::constObjects() const
 
 CampsiteObject* CampsiteLayout::objectAt(QPoint point) const
 {
-    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)
-        if (rectContains(reachableRect(**it), point))
-            return it->get();
-    return nullptr;
+    const int topmost = index().topmostAt(m_objects, point);
+    return topmost < 0 ? nullptr : m_objects[size_t(topmost)].get();
 }
 
 QList<CampsiteObject*> CampsiteLayout::objectsOverlapping(const QRect& band) const
 {
-    const qint64 left = band.x(), top = band.y();
-    const qint64 right = left + band.width(), bottom = top + band.height();
     QList<CampsiteObject*> found;
-    for (const auto& object : m_objects) {
-        const QRect r = reachableRect(*object);
-        if (std::max<qint64>(left, r.x()) < std::min<qint64>(right, qint64(r.x()) + r.width()) &&
-            std::max<qint64>(top, r.y()) < std::min<qint64>(bottom, qint64(r.y()) + r.height()))
-            found.append(object.get());
-    }
+    for (const SpatialIndex::Run& run : runsOverlapping(band))
+        for (int i = run.first; i <= run.last(); ++i)
+            found.append(m_objects[size_t(i)].get());
     return found;
 }

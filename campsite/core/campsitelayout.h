@@ -3,6 +3,7 @@
 #include "campsite/core/campsiteobject.h"
 #include "campsite/core/campsitereadtarget.h"
 #include "campsite/core/nameregistry.h"
+#include "campsite/core/spatialindex.h"
 
 #include <QList>
 #include <QPoint>
@@ -101,6 +102,16 @@ public:
     /// layout order. \a band spans from its left/top edge up to, not including,
     /// its right/bottom edge (QRect's x()+width(), y()+height()).
     QList<CampsiteObject*> objectsOverlapping(const QRect& band) const;
+    /// The same as runs of neighbours in creation order that share one
+    /// rectangle (SpatialIndex::Run): what painting walks.
+    std::vector<SpatialIndex::Run> runsOverlapping(const QRect& rect) const;
+    /// The reachable rectangles of all objects united, edges in 64 bits;
+    /// false when no object has area.
+    bool bounds(qint64& left, qint64& top, qint64& right, qint64& bottom) const;
+    /// Whether some object with area lies wholly outside \a rect.
+    bool anyOutside(const QRect& rect) const;
+    /// An object's rectangle or look was changed in place; it was reachable at \a before.
+    void objectChanged(const CampsiteObject* object, const QRect& before);
 
     /// The word new objects of a kind are named with: the class name without
     /// its first letter.
@@ -113,8 +124,12 @@ public:
 private:
     CampsiteObject* append(std::unique_ptr<CampsiteObject> object);
 
+    /// Built when first asked, kept up to date by the layout's changes.
+    const SpatialIndex& index() const;
+
     Objects m_objects;
     NameRegistry m_names;
+    mutable std::unique_ptr<SpatialIndex> m_index;
 };
 
 /// Whether \a rect contains \a point: from its left/top edge up to, not

@@ -1,14 +1,18 @@
+#include "campsite/core/campsitedocument.h"
 #include "campsite/core/campsitelayout.h"
 #include "campsite/core/grabhandles.h"
 #include "campsite/core/inspectorrows.h"
 #include "campsite/core/nameregistry.h"
 #include "campsite/core/selection.h"
+#include "campsite/core/viewtransform.h"
 #include "common/core/failure.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QUndoStack>
 #include <QtEndian>
 
 using GrabHandles::Handle;
@@ -236,6 +240,171 @@ private slots:
         QCOMPARE(namesOf(layout.objectsOverlapping({0, 0, 200, 200})),
                  QStringList({"Image1", "Image2", "Image4"}));
         QCOMPARE(namesOf(layout.objectsOverlapping({5, 5, 0, 0})), QStringList());
+    }
+
+    void viewTransformMapsBothWays_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<QPoint>("view");
+        QTest::addColumn<QPoint>("layout");
+        QTest::addColumn<QRect>("layoutRect");
+        QTest::addColumn<QRect>("viewRect");
+        QTest::newRow("100 %, at start") << 1.0 << QPointF() << QPoint(37, 451) << QPoint(37, 451)
+                                         << QRect(40, 40, 48, 32) << QRect(40, 40, 48, 32);
+        QTest::newRow("100 %, scrolled")
+            << 1.0 << QPointF(2800, 2300) << QPoint(200, 100) << QPoint(3000, 2400)
+            << QRect(3000, 2400, 51, 45) << QRect(200, 100, 51, 45);
+        QTest::newRow("25 %") << 0.25 << QPointF() << QPoint(750, 600) << QPoint(3000, 2400)
+                              << QRect(3000, 2400, 51, 45) << QRect(750, 600, 13, 11);
+        QTest::newRow("25 %, a view pixel is 4 layout pixels")
+            << 0.25 << QPointF() << QPoint(3, 1) << QPoint(12, 4) << QRect(-8, -8, 16, 16)
+            << QRect(-2, -2, 4, 4);
+        QTest::newRow("400 %, within one layout pixel")
+            << 4.0 << QPointF() << QPoint(43, 7) << QPoint(10, 1) << QRect(10, 1, 2, 3)
+            << QRect(40, 4, 8, 12);
+        QTest::newRow("400 %, scrolled to negatives")
+            << 4.0 << QPointF(-100, -50) << QPoint(0, 3) << QPoint(-100, -50)
+            << QRect(-100, -50, 1, 1) << QRect(0, 0, 4, 4);
+        QTest::newRow("800 %, at the far end of the range")
+            << 8.0 << QPointF(2147483000, 0) << QPoint(800, 8) << QPoint(2147483100, 1)
+            << QRect(2147483100, 1, 10, 10) << QRect(800, 8, 80, 80);
+        QTest::newRow("10 %, a scroll of a fraction")
+            << 0.1 << QPointF(-0.5, 12.25) << QPoint(10, -10) << QPoint(99, -88)
+            << QRect(0, 0, 539, 465) << QRect(0, -1, 54, 46);
+    }
+    void viewTransformMapsBothWays()
+    {
+        QFETCH(double, scale);
+        QFETCH(QPointF, origin);
+        QFETCH(QPoint, view);
+        QFETCH(QPoint, layout);
+        QFETCH(QRect, layoutRect);
+        QFETCH(QRect, viewRect);
+        const ViewTransform transform{scale, origin};
+        QCOMPARE(transform.toLayoutPoint(QPointF(view)), layout);
+        QCOMPARE(transform.toView(layoutRect), viewRect);
+        // And back: the view pixel of a layout point lies under that point.
+        const QPointF back = transform.toView(QPointF(layout));
+        QCOMPARE(transform.toLayoutPoint(back), layout);
+    }
+
+    void zoomSteps()
+    {
+        QCOMPARE(ViewTransform::stepFrom(1.0, true), 1.25);
+        QCOMPARE(ViewTransform::stepFrom(1.0, false), 0.75);
+        QCOMPARE(ViewTransform::stepFrom(0.6, false), 0.5); // from between two steps
+        QCOMPARE(ViewTransform::stepFrom(0.6, true), 0.67);
+        QCOMPARE(ViewTransform::stepFrom(0.1, false), 0.1);
+        QCOMPARE(ViewTransform::stepFrom(8.0, true), 8.0);
+    }
+
+    void theIndexAnswersAsAWalkThroughAll_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 42u, 2024u, 65537u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void theIndexAnswersAsAWalkThroughAll()
+    {
+        // Random objects (stacks of equals, empty labels, huge ones, far ones)
+        // changed by the document's edits; after each, hit tests and bands
+        // through the index give what a walk through every object gives.
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const auto coordinate = [&](int range) { return int(random.bounded(2 * range)) - range; };
+        const auto randomObject = [&]() {
+            const int kind = int(random.bounded(10));
+            const QRect rect(coordinate(1500), coordinate(1500), int(random.bounded(300)),
+                             int(random.bounded(300)));
+            if (kind == 0) // a label without text, where only its outline is
+                return label(QRect(rect.topLeft(), QSize(0, int(random.bounded(20)))));
+            if (kind == 1) // over many cells
+                return image(QRect(rect.topLeft(), QSize(5000, 3000)));
+            if (kind == 2) // far away
+                return image(QRect(2147480000, -2147480000, 2000, 100));
+            auto object = kind < 6 ? image(rect) : label(rect);
+            if (object->isLabel())
+                object->setCaption(QStringLiteral("x"));
+            return object;
+        };
+        CampsiteDocument document;
+        CampsiteLayout start = document.emptyLayout();
+        for (int i = 0; i < 300; ++i) {
+            auto object = randomObject();
+            const int stacked = random.bounded(8) == 0 ? int(random.bounded(5)) : 0;
+            for (int s = 0; s < stacked; ++s) // equals in a row share one entry of the index
+                start.addReadIn(std::make_unique<CampsiteObject>(*object));
+            start.addReadIn(std::move(object));
+        }
+        document.replace(std::move(start), {});
+
+        const auto checkAgainstWalk = [&] {
+            const CampsiteLayout& layout = document.layout();
+            for (int probe = 0; probe < 200; ++probe) {
+                const QPoint point = probe == 0 ? QPoint(2147481000, -2147479950)
+                                                : QPoint(coordinate(2000), coordinate(2000));
+                CampsiteObject* walked = nullptr;
+                for (const auto& object : layout.objects())
+                    if (rectContains(CampsiteLayout::reachableRect(*object), point))
+                        walked = object.get();
+                QCOMPARE(layout.objectAt(point), walked);
+
+                // Some bands cover more cells than hold objects: all of them are looked at.
+                const QRect band =
+                    probe == 0 ? QRect(coordinate(2000), 0, 700, 300)
+                    : probe == 1
+                        ? QRect(coordinate(300) - 3000, coordinate(300) - 3000, 6000, 6000)
+                        : QRect(point, QSize(int(random.bounded(700)), int(random.bounded(700))));
+                // A band of no width or height meets nothing (QRect's own test says otherwise).
+                QList<CampsiteObject*> overlapping;
+                for (const auto& object : layout.objects()) {
+                    const QRect r = CampsiteLayout::reachableRect(*object);
+                    if (!r.isEmpty() && !band.isEmpty() && r.intersects(band))
+                        overlapping.append(object.get());
+                }
+                QCOMPARE(layout.objectsOverlapping(band), overlapping);
+            }
+        };
+        checkAgainstWalk();
+        for (int round = 0; round < 12; ++round) {
+            const QList<CampsiteObject*> all = document.objects();
+            QList<CampsiteObject*> some;
+            for (CampsiteObject* object : all)
+                if (random.bounded(6) == 0)
+                    some.append(object);
+            switch (round % 4) {
+            case 0:
+                document.move(some, {coordinate(400), coordinate(400)});
+                break;
+            case 1:
+                if (!some.isEmpty())
+                    document.resize(some.first(),
+                                    QRect(coordinate(900), coordinate(900),
+                                          int(random.bounded(200)), int(random.bounded(200))));
+                break;
+            case 2:
+                document.remove(some, QStringLiteral("Delete"));
+                break;
+            case 3: {
+                std::vector<std::unique_ptr<CampsiteObject>> pasted;
+                for (int i = 0; i < 5; ++i)
+                    pasted.push_back(randomObject());
+                document.clearSelection();
+                document.paste(std::move(pasted));
+                break;
+            }
+            }
+            checkAgainstWalk();
+            if (round % 3 == 2) {
+                document.undoStack()->undo();
+                checkAgainstWalk();
+                document.undoStack()->undo();
+                checkAgainstWalk();
+                document.undoStack()->redo();
+                checkAgainstWalk();
+            }
+        }
     }
 
     void clearingAndRemovingFreeNames()
