@@ -52,8 +52,8 @@ clean_up() {
     for fs in proc sys; do
         mountpoint -q "$work/debootstrap/$fs" && umount -l "$work/debootstrap/$fs"
     done
-    if findmnt -n -o TARGET | grep -q -F "$work/"; then
-        say "still mounted, so left in place: $(findmnt -n -o TARGET | grep -F "$work/" | tr '\n' ' ')" >&2
+    if findmnt -l -n -o TARGET | grep -q -F "$work/"; then
+        say "still mounted, so left in place: $(findmnt -l -n -o TARGET | grep -F "$work/" | tr '\n' ' ')" >&2
     else
         rm -rf --one-file-system "$work"
     fi
@@ -84,8 +84,8 @@ explain() {
         package=$(host_package "/usr/lib/*/cmake/$name/${name}Config.cmake" \
             "/usr/lib/*/cmake/$name/$lower-config.cmake" "/usr/lib/*/pkgconfig/$lower.pc" \
             "/usr/lib/*/pkgconfig/lib$lower.pc" "/usr/include/$lower.h" "/usr/include/$lower/*") || true
-        where=$(grep -m1 -o -E '/root/patrol/[^ ]*CMakeLists.txt:[0-9]+ \(find_package\)' "$log" |
-            sed 's|^/root/patrol/||') || true
+        where=$(grep -m1 -o -E '[^ ]*CMakeLists\.txt:[0-9]+ \(find_package\)' "$log" |
+            sed -e 's|^/root/patrol/||' -e 's/ (find_package)//') || true
         say "missing: CMake's package $name${where:+, asked for at $where}${package:+ (on this machine the Debian package $package holds it)}"
     done < <(sed -n -E -e 's/.*Could NOT find ([A-Za-z0-9_]+).*/\1/p' \
         -e 's/.*package configuration file provided by "([A-Za-z0-9_]+)".*/\1/p' "$log" | sort -u)
