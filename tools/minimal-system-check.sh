@@ -210,7 +210,8 @@ if [ $full = yes ]; then
     # The roster program up to its first window, on an X server of the root's.
     step "./dev run dutyroll (window under Xvfb)" inside 'display=$(mktemp)
         Xvfb -displayfd 3 -noreset 3>"$display" 2>/dev/null & xvfb=$!
-        until [ -s "$display" ]; do sleep 0.1; done; export DISPLAY=:$(head -1 "$display")
+        until [ -s "$display" ]; do kill -0 $xvfb || { echo "Xvfb did not start" >&2; exit 1; }; sleep 0.1; done
+        export DISPLAY=:$(head -1 "$display")
         ./dev run dutyroll & program=$!
         status=0; timeout 300 xdotool search --sync --onlyvisible --name "^Patrolia\$" || status=$?
         kill $program $xvfb; exit $status'
