@@ -41,8 +41,8 @@ clean_up() {
     local status=$? pid fs i
     set +e
     # Whatever the steps left running in the root (an X server, a scheduler) ends first.
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "$pid" 2>/dev/null
+    for pid in /proc/[0-9]*; do
+        [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
     done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         fs=$root/${mounts[i]}
@@ -137,6 +137,7 @@ make_base() {
         return
     fi
     if ! command -v debootstrap >/dev/null; then
+        # shellcheck disable=SC2046 # one package a word
         apt-get -o DPkg::Lock::Timeout=900 install -y -q \
             $(awk '/^\[/ {section = $0; next} section == "[ci]" && NF && !/^#/' "$source/packages.txt")
     fi
