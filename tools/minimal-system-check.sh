@@ -38,11 +38,11 @@ root=$work/root
 mounts=(proc sys dev dev/pts dev/shm)
 timings=()
 clean_up() {
-    local status=$? pid fs i
+    local status=$? pid fs i left
     set +e
     # Whatever the steps left running in the root (an X server, a scheduler) ends first.
-    for pid in /proc/[0-9]*; do
-        [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
+    for pid in $(find /proc/[0-9]*/root -maxdepth 0 -lname "$root" 2>/dev/null | cut -d/ -f3); do
+        kill -9 "$pid" 2>/dev/null
     done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         fs=$root/${mounts[i]}
@@ -52,8 +52,9 @@ clean_up() {
     for fs in proc sys; do
         mountpoint -q "$work/debootstrap/$fs" && umount -l "$work/debootstrap/$fs"
     done
-    if findmnt -l -n -o TARGET | grep -q -F "$work/"; then
-        say "still mounted, so left in place: $(findmnt -l -n -o TARGET | grep -F "$work/" | tr '\n' ' ')" >&2
+    left=$(findmnt -l -n -o TARGET | grep -F "$work/" | tr '\n' ' ') # (not grep -q: findmnt's SIGPIPE)
+    if [ -n "$left" ]; then
+        say "still mounted, so left in place: $left" >&2
     else
         rm -rf --one-file-system "$work"
     fi
@@ -107,7 +108,7 @@ explain() {
 
 # step NAME COMMAND...: runs COMMAND, its output shown and kept; on failure says which and what it missed
 step() {
-    local name=$1 start=$SECONDS status
+    local name=$1 start=$SECONDS status missed
     shift
     say "== $name"
     set +e # (not "|| status=$?", which would turn off set -e within the step's functions)
@@ -118,10 +119,13 @@ step() {
     if [ "$status" -ne 0 ]; then
         echo
         say "FAILED: '$name' (exit status $status) in a fresh minbase Debian 12 ($suite)"
-        explain "$work/step.log"
+        missed=$(explain "$work/step.log")
+        [ -z "$missed" ] || echo "$missed"
         case $name in
-        "./dev build"*) say "so [run] of packages.txt is not enough to build the programs on a minimal Debian 12" ;;
-        "./dev package"*) say "so [run] and [package] of packages.txt are not enough to make the packages on a minimal Debian 12" ;;
+        "./dev build"*) [ -z "$missed" ] ||
+            say "so [run] of packages.txt is not enough to build the programs on a minimal Debian 12" ;;
+        "./dev package"*) [ -z "$missed" ] ||
+            say "so [run] and [package] of packages.txt are not enough to make the packages on a minimal Debian 12" ;;
         esac
         exit 1
     fi
