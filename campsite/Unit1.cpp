@@ -13,6 +13,7 @@
 #include "campsite/layoutexport.h"
 #include "campsite/layoutprint.h"
 #include "campsite/layouttransfer.h"
+#include "campsite/stageaccessible.h"
 #include "common/core/failure.h"
 #include "common/dialogs.h"
 #include "common/errorreport.h"
@@ -29,6 +30,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -65,6 +68,7 @@ QIcon glyphIcon(const QString& path)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocument(this))
 {
+    installCampsiteAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tentwise[*]"));
     // "MS Sans Serif" where it exists, else the metric-compatible sans of Arial.
@@ -186,6 +190,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnDpstPanel = new QWidget(this);
     DsnDpstPanel->setObjectName(QStringLiteral("DsnDpstPanel"));
     DsnDpstPanel->setGeometry(-100, -100, 50, 50);
+    DsnDpstPanel->hide(); // it only holds the templates; nobody, not even a screen reader, sees it
     createTemplates();
 
     createUndoButtons();
@@ -223,6 +228,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     connect(Dsn8Register1, &TDsn8Register::designModeChanged, DsnInspector1,
             &TDsnInspector::designModeChanged);
     connect(Dsn8Register1, &TDsn8Register::designModeChanged, this, &TForm1::updateUndoButtons);
+    createDesignShortcuts();
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &TForm1::updateUndoButtons);
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &TForm1::updateUndoButtons);
     connect(m_document, &CampsiteDocument::modifiedChanged, this, &QWidget::setWindowModified);
@@ -243,6 +249,28 @@ void TForm1::createUndoButtons()
     redoButton->setGeometry(666, 208, 41, 17);
     connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
     connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
+}
+
+void TForm1::createDesignShortcuts()
+{
+    // Wherever the focus is in the window (a button, the inspector's grid), so that
+    // undoing never depends on where the last click went. The inspector's edit box
+    // keeps these keys for its own text.
+    const struct {
+        QKeySequence keys;
+        void (TDsn8Register::*action)();
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TDsn8Register::undo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TDsn8Register::redo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TDsn8Register::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_A), &TDsn8Register::selectAll},
+    };
+    for (const auto& entry : shortcuts) {
+        auto* shortcut = new QShortcut(entry.keys, this);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, Dsn8Register1, entry.action);
+        connect(Dsn8Register1, &TDsn8Register::designModeChanged, shortcut, &QShortcut::setEnabled);
+    }
 }
 
 void TForm1::updateUndoButtons()
@@ -446,8 +474,9 @@ void TForm1::resizeEvent(QResizeEvent* event)
     const int grownX = width() - kDesignedClientSize.width();
     const int grownY = height() - kDesignedClientSize.height();
     DsnPanel1->setGeometry(0, 0, 114, height());
-    DsnStage1->setGeometry(120, 8, 539 + grownX, 465 + grownY);
-    Label1->setGeometry(123, 478 + grownY, 536 + grownX, 17);
+    // A window narrower than designed shrinks the area down to nothing, never below.
+    DsnStage1->setGeometry(120, 8, std::max(0, 539 + grownX), std::max(0, 465 + grownY));
+    Label1->setGeometry(123, 478 + grownY, std::max(0, 536 + grownX), 17);
     DsnSwitch1->move(666 + grownX, 0);
     BitBtn1->move(666 + grownX, 32);
     BitBtn2->move(666 + grownX, 56);

@@ -96,6 +96,7 @@ private:
     void reserveNamedParts();
     CampGround campGround() const;
     void createUndoButtons();
+    void createDesignShortcuts();
     void updateUndoButtons();
 
     CampsiteDocument* m_document;

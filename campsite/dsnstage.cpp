@@ -2,7 +2,9 @@
 
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/grabhandles.h"
+#include "campsite/stageaccessible.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,7 +40,52 @@ void TDsnStage::setDocument(const CampsiteDocument* document)
     const auto repaint = [this] { update(); };
     connect(document, &CampsiteDocument::objectsChanged, this, repaint);
     connect(document, &CampsiteDocument::selectionChanged, this, repaint);
+    connect(document, &CampsiteDocument::objectsChanged, this, [this] {
+        if (StageAccessible* accessible = StageAccessible::of(this))
+            accessible->forgetRemovedObjects();
+    });
+    connect(document, &CampsiteDocument::selectionChanged, this, &TDsnStage::announceSelection);
     update();
+}
+
+QRect TDsnStage::viewRect(const QRect& layoutRect) const
+{
+    return layoutRect;
+}
+
+const CampsiteObject* TDsnStage::objectAtView(QPoint point) const
+{
+    return m_document ? m_document->layout().objectAt(point) : nullptr;
+}
+
+void TDsnStage::reveal(const QRect&) {}
+
+void TDsnStage::announceSelection()
+{
+    StageAccessible* accessible = StageAccessible::of(this);
+    if (!accessible || !m_document)
+        return;
+    const QList<CampsiteObject*>& selected = m_document->selectedObjects();
+    if (selected.isEmpty()) {
+        QAccessibleEvent cleared(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&cleared);
+        return;
+    }
+    // As a list does: the current item takes the focus and is the selection.
+    QAccessibleInterface* current = accessible->objectChild(selected.constLast());
+    if (hasFocus()) {
+        QAccessibleEvent focus(current, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(current, selected.size() == 1 ? QAccessible::Selection
+                                                             : QAccessible::SelectionAdd);
+    QAccessible::updateAccessibility(&selection);
+}
+
+void TDsnStage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    announceSelection();
 }
 
 void TDsnStage::setOutlines(const QList<QRect>& outlines, const QPen& pen)
@@ -61,8 +108,7 @@ bool TDsnStage::event(QEvent* event)
     // An object with a hint of its own shows it; elsewhere the area's hint.
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const CampsiteObject* object =
-            m_document ? m_document->layout().objectAt(help->pos()) : nullptr;
+        const CampsiteObject* object = objectAtView(help->pos());
         const QString hint = object && !object->hint().isEmpty() ? object->hint() : toolTip();
         if (hint.isEmpty())
             QToolTip::hideText();

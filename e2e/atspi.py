@@ -6,6 +6,13 @@
   atspi.py describe PROGRAM NAME    the description of the showing control named NAME
   atspi.py press PROGRAM NAME       presses the showing control named NAME, as a screen reader does
   atspi.py tree PROGRAM             the showing tree, for a failure's log
+  atspi.py children PROGRAM NAME    the showing children of the control named NAME, a line
+                                    each: role 'name' and its states selected, focused
+  atspi.py cells PROGRAM NAME       the rows of the showing table named NAME, as cell=cell
+  atspi.py focused PROGRAM          role 'name' of what has the keyboard focus in the
+                                    active window
+  atspi.py shared PROGRAM           one line per name that two showing controls of one
+                                    window share
 
 PROGRAM is the application's name on the bus (Qt's application name: Patrolia, Tentwise).
 A wait gives up after 30 s and a press after 3 s, with status 1; the others end at once.
@@ -87,6 +94,31 @@ def press(control):
             raise
 
 
+def describe_node(accessible):
+    return "%s '%s'" % (accessible.getRoleName(), accessible.name)
+
+
+def named(program, name):
+    for control, _ in walk(application(program) or []):
+        if control.name == name:
+            return control
+    return None
+
+
+def focused(accessible):
+    """The deepest showing node that holds the focus below ACCESSIBLE, table cells included."""
+    found = None
+    for child in accessible:
+        if child is None or not showing(child):
+            continue
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            found = child
+        deeper = focused(child)
+        if deeper is not None:
+            found = deeper
+    return found
+
+
 def main():
     command, program = sys.argv[1], sys.argv[2]
     if command == "unnamed":
@@ -129,6 +161,51 @@ def main():
             time.sleep(0.1)
         print("cannot press %s" % sys.argv[3], file=sys.stderr)
         return 1
+    if command == "children":
+        control = named(program, sys.argv[3])
+        if control is None:
+            print("no control named %s on show" % sys.argv[3], file=sys.stderr)
+            return 1
+        for child in control:
+            if child is None or not showing(child):
+                continue
+            states = child.getState()
+            marks = [word for state, word in ((pyatspi.STATE_SELECTED, "selected"),
+                                              (pyatspi.STATE_FOCUSED, "focused"))
+                     if states.contains(state)]
+            print(" ".join([describe_node(child)] + marks))
+        return 0
+    if command == "cells":
+        table = named(program, sys.argv[3])
+        if table is None:
+            print("no table named %s on show" % sys.argv[3], file=sys.stderr)
+            return 1
+        grid = table.queryTable()
+        for row in range(grid.nRows):
+            print("=".join(grid.getAccessibleAt(row, column).name
+                           for column in range(grid.nColumns)))
+        return 0
+    if command == "focused":
+        # Within the active window: a table's current cell says "focused" even while
+        # another window has the keys.
+        node = None
+        for window in application(program) or []:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                node = focused(window)
+        print(describe_node(node) if node is not None else "")
+        return 0
+    if command == "shared":
+        for window in application(program) or []:
+            if window is None or not showing(window):
+                continue
+            seen = {}
+            for control, _ in walk(window):
+                if control.getRole() in CONTROL_ROLES and control.name.strip():
+                    seen[control.name] = seen.get(control.name, 0) + 1
+            for name, count in sorted(seen.items()):
+                if count > 1:
+                    print("%s: '%s' x%d" % (window.name, name, count))
+        return 0
     if command == "tree":
         app = application(program)
         for _, path in walk(app) if app is not None else []:
