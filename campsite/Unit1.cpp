@@ -14,6 +14,7 @@
 #include "campsite/layoutprint.h"
 #include "campsite/layouttransfer.h"
 #include "campsite/screenplacement.h"
+#include "campsite/stageaccessible.h"
 #include "common/core/failure.h"
 #include "common/dialogs.h"
 #include "common/errorreport.h"
@@ -32,6 +33,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -68,6 +71,7 @@ QIcon glyphIcon(const QString& path)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocument(this))
 {
+    installCampsiteAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tentwise[*]"));
     // "MS Sans Serif" where it exists, else the metric-compatible sans of Arial.
@@ -190,6 +194,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnDpstPanel = new QWidget(this);
     DsnDpstPanel->setObjectName(QStringLiteral("DsnDpstPanel"));
     DsnDpstPanel->setGeometry(-100, -100, 50, 50);
+    DsnDpstPanel->hide(); // it only holds the templates; nobody, not even a screen reader, sees it
     createTemplates();
 
     createUndoButtons();
@@ -228,6 +233,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     connect(Dsn8Register1, &TDsn8Register::designModeChanged, DsnInspector1,
             &TDsnInspector::designModeChanged);
     connect(Dsn8Register1, &TDsn8Register::designModeChanged, this, &TForm1::updateUndoButtons);
+    createDesignShortcuts();
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &TForm1::updateUndoButtons);
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &TForm1::updateUndoButtons);
     connect(m_document, &CampsiteDocument::modifiedChanged, this, &QWidget::setWindowModified);
@@ -291,6 +297,28 @@ void TForm1::updateZoomControl()
     zoomButton->setToolTip(QStringLiteral("Zoom %1 (Ctrl+wheel, Ctrl+=, Ctrl+-, Ctrl+0: 100%, "
                                           "Ctrl+9: fit the whole campsite)")
                                .arg(percent));
+}
+
+void TForm1::createDesignShortcuts()
+{
+    // Wherever the focus is in the window (a button, the inspector's grid), so that
+    // undoing never depends on where the last click went. The inspector's edit box
+    // keeps these keys for its own text.
+    const struct {
+        QKeySequence keys;
+        void (TDsn8Register::*action)();
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), &TDsn8Register::undo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &TDsn8Register::redo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TDsn8Register::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_A), &TDsn8Register::selectAll},
+    };
+    for (const auto& entry : shortcuts) {
+        auto* shortcut = new QShortcut(entry.keys, this);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, Dsn8Register1, entry.action);
+        connect(Dsn8Register1, &TDsn8Register::designModeChanged, shortcut, &QShortcut::setEnabled);
+    }
 }
 
 void TForm1::updateUndoButtons()
@@ -541,7 +569,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
             follow(r.x(), r.width(), grownX, part.edges & Qt::LeftEdge, part.edges & Qt::RightEdge);
         const auto [top, h] = follow(r.y(), r.height(), grownY, part.edges & Qt::TopEdge,
                                      part.edges & Qt::BottomEdge);
-        part.widget->setGeometry(left, top, w, h);
+        // A window narrower than designed shrinks a part down to nothing, never below.
+        part.widget->setGeometry(left, top, std::max(0, w), std::max(0, h));
     }
     QWidget::resizeEvent(event);
 }

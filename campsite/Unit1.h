@@ -103,6 +103,7 @@ private:
     void reserveNamedParts();
     CampGround campGround() const;
     void createUndoButtons();
+    void createDesignShortcuts();
     void updateUndoButtons();
     /// Places \a part at its \a designed geometry and keeps it to the window's
     /// \a edges when the window is resized.

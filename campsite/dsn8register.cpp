@@ -26,6 +26,10 @@ TDsn8Register::TDsn8Register(CampsiteDocument* document, TDsnStage* stage, TDsnP
     // A drag held at the view's edge scrolls on while it stays there.
     m_edgeScroll->setInterval(30);
     connect(m_edgeScroll, &QTimer::timeout, this, &TDsn8Register::scrollAtEdge);
+    connect(stage, &TDsnStage::selectionRequested, this, [this](const CampsiteObject* object) {
+        if (m_designMode && m_gesture == Gesture::None)
+            selectAlone(object);
+    });
     connect(arrow, &QAbstractButton::pressed, this, [this] { m_template = nullptr; });
 }
 
@@ -400,20 +404,30 @@ bool TDsn8Register::keyPress(QKeyEvent* event)
                 runHandler([this] { LayoutTransfer(*m_document).paste(m_stage->visibleArea()); });
             return true;
         case Qt::Key_A:
-            if (m_gesture == Gesture::None)
-                m_document->selectAll();
+            selectAll();
             return true;
         case Qt::Key_Z:
         case Qt::Key_Y:
-            cancelGesture();
             if (shift || key == Qt::Key_Y)
-                m_document->undoStack()->redo();
+                redo();
             else
-                m_document->undoStack()->undo();
+                undo();
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Ctrl+Tab leaves the area, whose Tab walks the objects, as in a text editor.
+            m_stage->leaveByTab(key == Qt::Key_Tab && !shift);
             return true;
         default:
             return false;
         }
+    }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(modifiers & Qt::AltModifier)) {
+        if (m_document->layout().isEmpty())
+            return false; // nothing to walk: Tab moves on, as anywhere else
+        if (m_gesture == Gesture::None)
+            selectNeighbour(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
     }
     QPoint step;
     const bool fine = modifiers & Qt::ShiftModifier;
@@ -450,4 +464,47 @@ bool TDsn8Register::keyRelease(QKeyEvent* event)
         m_document->remove(m_document->selectedObjects(), QStringLiteral("Delete"));
     }
     return true;
+}
+
+void TDsn8Register::undo()
+{
+    cancelGesture();
+    m_document->undoStack()->undo();
+}
+
+void TDsn8Register::redo()
+{
+    cancelGesture();
+    m_document->undoStack()->redo();
+}
+
+void TDsn8Register::selectAll()
+{
+    if (m_gesture == Gesture::None)
+        m_document->selectAll();
+}
+
+void TDsn8Register::selectNeighbour(bool forward)
+{
+    const CampsiteLayout::Objects& objects = m_document->layout().objects();
+    const QList<CampsiteObject*>& selected = m_document->selectedObjects();
+    qsizetype index = forward ? -1 : qsizetype(objects.size());
+    if (!selected.isEmpty()) {
+        const CampsiteObject* current = selected.constLast();
+        const auto at = std::find_if(objects.begin(), objects.end(),
+                                     [current](const auto& each) { return each.get() == current; });
+        if (at != objects.end())
+            index = at - objects.begin();
+    }
+    const qsizetype count = qsizetype(objects.size());
+    index = ((forward ? index + 1 : index - 1) + count) % count; // round, as a list's Tab does
+    selectAlone(objects[size_t(index)].get());
+}
+
+void TDsn8Register::selectAlone(const CampsiteObject* object)
+{
+    // The layout owns its objects; the selection holds them as they are.
+    auto* chosen = const_cast<CampsiteObject*>(object);
+    m_document->setSelection({chosen});
+    m_stage->reveal(CampsiteLayout::reachableRect(*chosen));
 }

@@ -55,6 +55,11 @@ public:
     /// order, in the layout area's view pixels.
     QList<QRect> handleRects() const;
 
+    // What the window's Undo, Redo and Select All keys do in design mode, wherever the focus is.
+    void undo();
+    void redo();
+    void selectAll();
+
 signals:
     void designModeChanged(bool on);
 
@@ -81,6 +86,10 @@ private:
     /// The move of the selection by \a step, cut short where its bounding
     /// rectangle would leave the layout area.
     QPoint stepInsideArea(QPoint step) const;
+    /// Tab's walk through the objects in creation order: the one after (or
+    /// before) the current one becomes the selection, and comes into sight.
+    void selectNeighbour(bool forward);
+    void selectAlone(const CampsiteObject* object);
 
     void mousePress(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);

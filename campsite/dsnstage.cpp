@@ -2,7 +2,9 @@
 
 #include "campsite/core/campsitedocument.h"
 #include "campsite/core/grabhandles.h"
+#include "campsite/stageaccessible.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,6 +68,11 @@ void TDsnStage::setDocument(const CampsiteDocument* document)
     m_document = document;
     connect(document, &CampsiteDocument::layoutChanged, this, &TDsnStage::layoutChanged);
     connect(document, &CampsiteDocument::selectionChanged, this, [this] { update(); });
+    connect(document, &CampsiteDocument::objectsChanged, this, [this] {
+        if (StageAccessible* accessible = StageAccessible::of(this))
+            accessible->forgetRemovedObjects();
+    });
+    connect(document, &CampsiteDocument::selectionChanged, this, &TDsnStage::announceSelection);
     layoutChanged(LayoutChange{});
 }
 
@@ -90,6 +97,60 @@ void TDsnStage::layoutChanged(const LayoutChange& change)
                 rect();
     }
     update(dirty);
+}
+
+QRect TDsnStage::viewRect(const QRect& layoutRect) const
+{
+    return toView(layoutRect);
+}
+
+const CampsiteObject* TDsnStage::objectAtView(QPoint point) const
+{
+    return m_document ? m_document->layout().objectAt(toLayout(point)) : nullptr;
+}
+
+void TDsnStage::reveal(const QRect& layoutRect)
+{
+    // The least scroll that brings the rectangle (or as much of it as fits) into the view.
+    const QRect view = viewport();
+    const QRect shown = toView(layoutRect);
+    const auto shift = [](int low, int high, int viewLow, int viewHigh) {
+        if (high > viewHigh)
+            return std::max(low - viewLow, 0) == 0 ? 0 : std::min(high - viewHigh, low - viewLow);
+        return low < viewLow ? low - viewLow : 0;
+    };
+    const QPoint delta(shift(shown.left(), shown.right(), view.left(), view.right()),
+                       shift(shown.top(), shown.bottom(), view.top(), view.bottom()));
+    if (!delta.isNull())
+        scrollByView(delta);
+}
+
+void TDsnStage::announceSelection()
+{
+    StageAccessible* accessible = StageAccessible::of(this);
+    if (!accessible || !m_document)
+        return;
+    const QList<CampsiteObject*>& selected = m_document->selectedObjects();
+    if (selected.isEmpty()) {
+        QAccessibleEvent cleared(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&cleared);
+        return;
+    }
+    // As a list does: the current item takes the focus and is the selection.
+    QAccessibleInterface* current = accessible->objectChild(selected.constLast());
+    if (hasFocus()) {
+        QAccessibleEvent focus(current, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(current, selected.size() == 1 ? QAccessible::Selection
+                                                             : QAccessible::SelectionAdd);
+    QAccessible::updateAccessibility(&selection);
+}
+
+void TDsnStage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    announceSelection();
 }
 
 void TDsnStage::setOutlines(const QList<QRect>& outlines, const QPen& pen)

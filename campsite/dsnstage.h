@@ -48,7 +48,25 @@ public:
 
     /// The campsite shown; repainted whenever its objects or selection change.
     void setDocument(const CampsiteDocument* document);
+    const CampsiteDocument* document() const { return m_document; }
 
+    /// Where the layout rectangle \a layoutRect lies on the area, in its pixels.
+    QRect viewRect(const QRect& layoutRect) const;
+    /// The topmost object under \a point of the area, or nullptr.
+    const CampsiteObject* objectAtView(QPoint point) const;
+    /// Brings \a layoutRect into sight, as far as the area allows.
+    void reveal(const QRect& layoutRect);
+
+    /// Asks the designer to select \a object alone (a screen reader's "select").
+    void requestSelection(const CampsiteObject* object) { emit selectionRequested(object); }
+    /// Gives the focus to the next (or previous) control of the window, as Tab
+    /// does elsewhere: Ctrl+Tab leaves the area, whose Tab walks its objects.
+    void leaveByTab(bool forward) { focusNextPrevChild(forward); }
+
+signals:
+    void selectionRequested(const CampsiteObject* object);
+
+public:
     /// Outlines drawn over everything while a drag lasts; none to end it.
     void setOutlines(const QList<QRect>& outlines, const QPen& pen);
     /// In design mode a label without text shows an outline where it can be taken.
@@ -103,8 +121,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend class StageAccessible;
+
     void setView(const ViewTransform& view);
     /// The origin held so that the campsite stays within reach; scroll bars follow.
     void updateScrollBars();
@@ -112,6 +133,8 @@ private:
     void layoutChanged(const LayoutChange& change);
 
     void paintHandles(QPainter& painter);
+    /// Tells a screen reader which object is the current one now.
+    void announceSelection();
 
     QString m_caption;
     QColor m_color{0, 255, 0};
@@ -135,4 +158,6 @@ private:
     bool m_spaceHeld = false;
     bool m_panning = false;
     QPointF m_panFrom;
+    /// Whether a screen reader ever asked for the area: only then are its children kept up.
+    bool m_accessibleMade = false;
 };

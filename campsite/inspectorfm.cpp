@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,8 +38,14 @@ TInspectorFm::TInspectorFm(const Look& look, QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
 
-    m_edit = new QLineEdit(m_grid->viewport());
+    // A child of the window beside the grid, not of the grid's cells, so that a
+    // screen reader meets it as the editable text it is while it has the focus.
+    m_edit = new QLineEdit(this);
     m_edit->installEventFilter(this);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TInspectorFm::followEditedRow);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TInspectorFm::followEditedRow);
     connect(m_edit, &QLineEdit::returnPressed, this, &TInspectorFm::applyEdit);
     parkEditBox();
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { editRow(row); });
@@ -79,6 +86,7 @@ void TInspectorFm::editRow(int row)
         return;
     m_editing = m_rows[row].property;
     m_grid->setCurrentCell(row, 1);
+    m_grid->scrollToItem(m_grid->item(row, 1));
     placeEditBox(row);
     m_edit->setText(m_rows[row].value);
     m_edit->setAccessibleName(m_editing); // the box says which property it edits
@@ -88,10 +96,21 @@ void TInspectorFm::editRow(int row)
 
 void TInspectorFm::placeEditBox(int row)
 {
+    // Over the value cell, within the grid's view of its cells.
     const QRect cell = m_grid->visualItemRect(m_grid->item(row, 1));
-    m_edit->setGeometry(QRect(cell.topLeft(), cell.size() + QSize(3, 3)));
+    const QRect box =
+        QRect(cell.topLeft(), cell.size() + QSize(3, 3)).intersected(m_grid->viewport()->rect());
+    m_edit->setGeometry(QRect(m_grid->viewport()->mapTo(this, box.topLeft()), box.size()));
     m_edit->setEnabled(true);
-    m_edit->show();
+    m_edit->setVisible(!box.isEmpty());
+    m_edit->raise();
+}
+
+void TInspectorFm::followEditedRow()
+{
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (!m_editing.isEmpty() && m_rows[row].property == m_editing)
+            placeEditBox(row);
 }
 
 void TInspectorFm::parkEditBox()
@@ -99,6 +118,17 @@ void TInspectorFm::parkEditBox()
     m_editing.clear();
     m_edit->setGeometry(-200, -200, 100, 20);
     m_edit->setEnabled(false);
+    m_edit->hide();
+}
+
+void TInspectorFm::cancelEdit()
+{
+    // The value stays as it was: the box goes away without applying what it holds.
+    const int row = m_grid->currentRow();
+    if (row >= 0 && row < m_rows.size())
+        m_edit->setText(m_rows[row].value);
+    parkEditBox();
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void TInspectorFm::applyEdit()
@@ -123,6 +153,11 @@ bool TInspectorFm::eventFilter(QObject* watched, QEvent* event)
             editRow(m_grid->currentRow());
             return true;
         }
+    }
+    if (watched == m_edit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !m_editing.isEmpty()) {
+        cancelEdit();
+        return true;
     }
     // Leaving the window is handled once, as the window's deactivation.
     if (watched == m_edit && event->type() == QEvent::FocusOut &&

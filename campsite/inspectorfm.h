@@ -10,7 +10,7 @@ class QTableWidget;
 /// The inspector's tool window: a grid of property names and values with one
 /// edit box over the value cell being edited. A typed value is entered when
 /// Enter is pressed in the box, when the box loses the focus or when the
-/// window stops being the active one.
+/// window stops being the active one; Escape ends the edit without applying it.
 class TInspectorFm : public QWidget {
     Q_OBJECT
 public:
@@ -52,7 +52,10 @@ protected:
 private:
     void placeEditBox(int row);
     void parkEditBox();
+    void followEditedRow();
     void applyEdit();
+    /// Escape: the edit ends without applying, and the grid has the focus again.
+    void cancelEdit();
 
     QTableWidget* m_grid;
     QLineEdit* m_edit;

@@ -12,6 +12,10 @@
                                     N children"
   atspi.py focus PROGRAM NAME       gives the showing control named NAME the focus
   atspi.py focused PROGRAM          one line per showing node that holds the focus
+  atspi.py current PROGRAM          role 'name' of what has the keyboard focus in the active window
+  atspi.py children PROGRAM NAME    the showing children of the control named NAME, a line
+                                    each: role 'name' and its states selected, focused
+  atspi.py cells PROGRAM NAME       the rows of the showing table named NAME, as cell=cell
 
 PROGRAM is the application's name on the bus (Qt's application name: Patrolia, Tentwise).
 A wait gives up after 30 s and a press after 3 s, with status 1; the others end at once.
@@ -90,6 +94,24 @@ def named(program, name):
                 return control
         time.sleep(0.1)
     return None
+
+
+def describe_node(accessible):
+    return "%s '%s'" % (accessible.getRoleName(), accessible.name)
+
+
+def focus_below(accessible):
+    """The deepest showing node below ACCESSIBLE that holds the focus, table cells included."""
+    found = None
+    for child in accessible:
+        if child is None or not showing(child):
+            continue
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            found = child
+        deeper = focus_below(child)
+        if deeper is not None:
+            found = deeper
+    return found
 
 
 def press(control):
@@ -181,6 +203,39 @@ def main():
         for accessible, path in walk(app) if app is not None else []:
             if accessible.getState().contains(pyatspi.STATE_FOCUSED):
                 print(" > ".join(path))
+        return 0
+    if command == "current":
+        # Within the active window: a table's current cell says "focused" even while
+        # another window has the keys.
+        node = None
+        for window in application(program) or []:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                node = focus_below(window)
+        print(describe_node(node) if node is not None else "")
+        return 0
+    if command == "children":
+        control = named(program, sys.argv[3])
+        if control is None:
+            print("no control named %s on show" % sys.argv[3], file=sys.stderr)
+            return 1
+        for child in control:
+            if child is None or not showing(child):
+                continue
+            states = child.getState()
+            marks = [word for state, word in ((pyatspi.STATE_SELECTED, "selected"),
+                                              (pyatspi.STATE_FOCUSED, "focused"))
+                     if states.contains(state)]
+            print(" ".join([describe_node(child)] + marks))
+        return 0
+    if command == "cells":
+        table = named(program, sys.argv[3])
+        if table is None:
+            print("no table named %s on show" % sys.argv[3], file=sys.stderr)
+            return 1
+        grid = table.queryTable()
+        for row in range(grid.nRows):
+            print("=".join(grid.getAccessibleAt(row, column).name
+                           for column in range(grid.nColumns)))
         return 0
     if command == "tree":
         app = application(program)

@@ -21,8 +21,8 @@ constexpr int kRosterPage = 4;
 
 } // namespace
 
-WizardRecovery::WizardRecovery(TForm1& form, const RosterSettings& settings,
-                               const QString& folder, QObject* parent)
+WizardRecovery::WizardRecovery(TForm1& form, const RosterSettings& settings, const QString& folder,
+                               QObject* parent)
     : QObject(parent), m_form(form), m_settings(settings),
       m_store(folder, [this] { return capture(); })
 {

@@ -9,6 +9,7 @@
 #include "tests/campsite/campsitewindow.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -188,6 +189,115 @@ private slots:
         // With the arrow down, Insert places nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
         QCOMPARE(document->objects().size(), 1);
+    }
+
+    void tabWalksTheObjectsAndCtrlTabLeaves()
+    {
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        place(form->DsnButton1, {16, 16}, {64, 64});
+        place(form->DsnButton2, {96, 96}, {160, 160});
+        place(form->DsnButton4, {200, 16}, {256, 64});
+        click({400, 400});
+        QCOMPARE(QApplication::focusWidget(), stage);
+        const auto key = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        const QStringList walk[] = {{"Image1"}, {"Image2"}, {"Image3"}, {"Image1"}};
+        for (const QStringList& expected : walk) {
+            key(Qt::Key_Tab);
+            QCOMPARE(selectedNames(), expected);
+            QCOMPARE(QApplication::focusWidget(), stage);
+        }
+        key(Qt::Key_Backtab, Qt::ShiftModifier); // round, backwards
+        QCOMPARE(selectedNames(), QStringList({"Image3"}));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(selectedNames(), QStringList({"Image2"}));
+        // After a band, Tab goes on from the object chosen last.
+        drag({8, 8}, {70, 70});
+        QCOMPARE(selectedNames(), QStringList({"Image1"}));
+        key(Qt::Key_Tab);
+        QCOMPARE(selectedNames(), QStringList({"Image2"}));
+        // Ctrl+Tab and Ctrl+Shift+Tab leave the area, as in a text editor.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != stage);
+        QCOMPARE(selectedNames(), QStringList({"Image2"}));
+        stage->setFocus();
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != stage);
+    }
+
+    void undoRedoAndSelectAllWhereverTheFocusIs()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->BitBtn2, Qt::Key_Z, Qt::ControlModifier); // not designing: nothing
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {64, 64});
+        QTest::keyClick(stage, Qt::Key_Right);
+        QCOMPARE(tent->geometry.x(), 24);
+        form->BitBtn2->setFocus(); // as after a click on Save
+        QTest::keyClick(form->BitBtn2, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tent->geometry.x(), 16);
+        QTest::keyClick(form->BitBtn2, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(tent->geometry.x(), 24);
+        QTest::keyClick(form->BitBtn2, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form->BitBtn2, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tent->geometry.x(), 24);
+        place(form->DsnButton2, {96, 96}, {160, 160});
+        form->undoButton->setFocus();
+        QTest::keyClick(form->undoButton, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selectedNames(), QStringList({"Image1", "Image2"}));
+        // Out of design mode the keys change nothing.
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        const int index = document->undoStack()->index();
+        QTest::keyClick(form->BitBtn2, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(document->undoStack()->index(), index);
+    }
+
+    void screenReadersListTheObjects()
+    {
+        QTest::mouseClick(form->DsnSwitch1, Qt::LeftButton);
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {64, 64});
+        place(form->DsnButton6, {96, 96}, {160, 112});
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(stage);
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Camp Grounds"));
+        QCOMPARE(area->childCount(), 2);
+        QAccessibleInterface* first = area->child(0);
+        QAccessibleInterface* second = area->child(1);
+        QCOMPARE(first->role(), QAccessible::Graphic);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Image1"));
+        QCOMPARE(second->role(), QAccessible::StaticText);
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Label2: Label2"));
+        QCOMPARE(first->rect(), QRect(stage->mapToGlobal(QPoint(16, 16)), QSize(48, 48)));
+        QCOMPARE(area->indexOfChild(second), 1);
+        QCOMPARE(area->childAt(first->rect().center().x(), first->rect().center().y()), first);
+        QCOMPARE(first->parent(), area);
+        QVERIFY(second->state().selected && !first->state().selected);
+        // A screen reader's "select" selects the object alone.
+        first->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(selectedNames(), QStringList({"Image1"}));
+        QVERIFY(first->state().selected && first->state().focused);
+        // An object moved away from the area's sight is not on show; one deleted is gone.
+        document->move({tent}, {2000, 0});
+        QVERIFY(first->state().invisible);
+        QTest::keyClick(stage, Qt::Key_Delete);
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0)->text(QAccessible::Name), QStringLiteral("Label2: Label2"));
+        // The palette is one radio group; the templates' holder is never on show.
+        QAccessibleInterface* tentButton = QAccessible::queryAccessibleInterface(form->DsnButton1);
+        QCOMPARE(tentButton->role(), QAccessible::RadioButton);
+        QCOMPARE(tentButton->text(QAccessible::Name), QStringLiteral("Add a Tent"));
+        QVERIFY(!tentButton->state().checked);
+        QVERIFY(QAccessible::queryAccessibleInterface(form->ArrowButton1)->state().checked);
+        QVERIFY(QAccessible::queryAccessibleInterface(form->DsnDpstPanel)->state().invisible);
+    }
+
+    void aVeryNarrowWindowLeavesNoNegativeSizes()
+    {
+        form->resize(200, 100);
+        QVERIFY(stage->width() >= 0 && stage->height() >= 0);
+        QVERIFY(form->Label1->width() >= 0);
+        QVERIFY(QAccessible::queryAccessibleInterface(stage)->rect().width() >= 0);
     }
 
     void placementSnapsBothCorners()

@@ -8,6 +8,7 @@
 #include "tests/campsite/campsitewindow.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -36,7 +37,8 @@ class TestInspector : public QObject, public CampsiteWindow {
         QCOMPARE(inspector()->editedProperty(), property);
         QLineEdit* edit = inspector()->editBox();
         QCOMPARE(edit->selectedText(), edit->text());
-        QCOMPARE(edit->geometry(), QRect(cell.topLeft(), cell.size() + QSize(3, 3)));
+        QCOMPARE(edit->geometry(), QRect(grid->viewport()->mapTo(inspector(), cell.topLeft()),
+                                         cell.size() + QSize(3, 3)));
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
@@ -126,6 +128,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), stage);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the designer has the keys
         QCOMPARE(tent->geometry.x(), 112);
+    }
+
+    void escapeEndsTheEditWithoutApplying()
+    {
+        CampsiteObject* tent = place(form->DsnButton1, {16, 16}, {64, 64});
+        const int steps = document->undoStack()->count();
+        typeInto(QStringLiteral("Height"), QStringLiteral("7"));
+        // While typing, a screen reader meets the box as editable text named after its row.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(inspector()->editBox());
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Height"));
+        QCOMPARE(box->parent()->object(), inspector());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(inspector()->editedProperty(), QString());
+        QVERIFY(!inspector()->editBox()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), inspector()->grid());
+        // Neither F11 back to the designer nor the designer's activation applies it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(tent->geometry.height(), 48);
+        QCOMPARE(document->undoStack()->count(), steps);
+        QCOMPARE(shownRows().first(), QStringLiteral("Height=48"));
     }
 
     void emptyTexts()
