@@ -37,8 +37,9 @@ class TestInspector : public QObject, public CampsiteWindow {
         QCOMPARE(inspector()->editedProperty(), property);
         QLineEdit* edit = inspector()->editBox();
         QCOMPARE(edit->selectedText(), edit->text());
-        QCOMPARE(edit->geometry(), QRect(grid->viewport()->mapTo(inspector(), cell.topLeft()),
-                                         cell.size() + QSize(3, 3)));
+        QCOMPARE(edit->geometry(),
+                 QRect(inspector()->grid()->viewport()->mapTo(inspector(), cell.topLeft()),
+                       cell.size() + QSize(3, 3)));
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
