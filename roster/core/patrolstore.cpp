@@ -1,6 +1,7 @@
 #include "roster/core/patrolstore.h"
 
 #include "common/core/failure.h"
+#include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
 #include <QCryptographicHash>
@@ -40,7 +41,7 @@ PatrolStore::Contents PatrolStore::load() const
     if (!info.isFile() || info.size() > kMaxFileSize)
         return {};
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return {};
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     const qsizetype magicSize = qsizetype(sizeof kMagic - 1);
