@@ -143,6 +143,12 @@ private slots:
         QTest::newRow("one letter and a CJK one") << u"a\u65e5"_qs << 18 << 4 + 4;
         QTest::newRow("outside the BMP") << u"x\U0001F332"_qs << 20 << 4 + 5;
         QTest::newRow("outside the BMP alone") << u"\U0001F332"_qs << 18 << 4 + 4;
+        // UTF-8 cannot carry a surrogate without its pair: 16 bits, unit for unit.
+        const QChar high(0xD800), low(0xDC00);
+        QTest::newRow("unpaired surrogates and zeros")
+            << QString(high) + u"L"_qs + QString(3, QChar(0)) + high << 18 << 4 + 12;
+        QTest::newRow("a low surrogate first") << QString(low) + u"ab"_qs << 18 << 4 + 6;
+        QTest::newRow("a high surrogate last") << u"ab"_qs + high << 18 << 4 + 6;
     }
 
     void writesCaptionsByTheStringRule()
