@@ -76,7 +76,7 @@ public:
         object.setName(target.nameForReadObject(storedName(storedBytes), *kind));
         // A name of the naming rule is one.
         if (!object.objectName().isNumbered() &&
-            !CampsiteStream::isValidIdentifier(object.objectName().spelled())) {
+            !CampsiteStream::isValidIdentifier(object.name())) {
             if (!skipping())
                 throw ObjectStreamError(
                     QStringLiteral("'%1' is not a valid component name").arg(object.name()));
