@@ -61,7 +61,8 @@ void TInspectorFm::fill(const QList<InspectorRows::Row>& rows)
     int editedRow = -1;
     for (int row = 0; row < rows.size(); ++row) {
         m_grid->setItem(row, 0, new QTableWidgetItem(rows[row].property));
-        m_grid->setItem(row, 1, new QTableWidgetItem(rows[row].value));
+        // A caption may be megabytes long: the cell shows what it can.
+        m_grid->setItem(row, 1, new QTableWidgetItem(screenfulOf(rows[row].value)));
         if (rows[row].property == m_editing)
             editedRow = row;
     }

@@ -150,3 +150,11 @@ struct CaptionPart {
     QString text;
 };
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to);
+
+/// At most a screenful of \a text, for showing where the whole would not fit
+/// (a hint's tooltip, the inspector's Caption row): its first kScreenfulLines
+/// lines, each cut after kScreenfulColumns characters, with an ellipsis where
+/// something is left out. Only what is kept is looked at beyond line ends.
+constexpr qsizetype kScreenfulLines = 40;
+constexpr qsizetype kScreenfulColumns = 160;
+QString screenfulOf(const QString& text);
