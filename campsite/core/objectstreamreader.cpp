@@ -139,7 +139,16 @@ qint32 ObjectStreamReader::readInteger()
 
 QByteArrayView ObjectStreamReader::readBinaryPayload()
 {
-    return readBytes(readUInt32());
+    return readBinaryBytes();
+}
+
+QByteArrayView ObjectStreamReader::readBinaryBytes()
+{
+    const qsizetype lengthAt = m_position;
+    const quint32 length = readUInt32();
+    if (length > bytesLeft())
+        m_shortBinary = ShortBinary{lengthAt, length};
+    return readBytes(length);
 }
 
 QString ObjectStreamReader::readStringPayload(ObjectStreamTag tag)
@@ -176,6 +185,8 @@ void ObjectStreamReader::skipValuePayload(ObjectStreamTag tag)
         readShortString();
         return;
     case ObjectStreamTag::Binary:
+        readBinaryBytes();
+        return;
     case ObjectStreamTag::LongString:
     case ObjectStreamTag::Utf8String:
         readBytes(readUInt32());

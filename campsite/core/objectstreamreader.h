@@ -32,6 +32,14 @@ public:
     /// Whether a read failed for want of bytes: the stream was cut short, or
     /// a piece of it ended before the value that was read.
     bool ranShort() const { return m_ranShort; }
+    /// Where the 4-byte length of a tag 10 value lies whose bytes ran past
+    /// the stream's end, and that length: a file reader may skip such bytes
+    /// in the file rather than read them.
+    struct ShortBinary {
+        qsizetype lengthAt = 0;
+        quint32 length = 0;
+    };
+    std::optional<ShortBinary> shortBinary() const { return m_shortBinary; }
     qsizetype bytesLeft() const { return m_stream.size() - m_position; }
     bool atEnd() const { return m_position == m_stream.size(); }
 
@@ -91,4 +99,8 @@ private:
     qsizetype m_position = 0;
     int m_depth = 0;
     mutable bool m_ranShort = false;
+    std::optional<ShortBinary> m_shortBinary;
+
+    /// The bytes of a tag 10 value, from its 4-byte length on.
+    QByteArrayView readBinaryBytes();
 };

@@ -3,6 +3,7 @@
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamerror.h"
+#include "campsite/core/picture.h"
 #include "tests/campsite/campsitefixture.h"
 #include "tests/campsite/hostilecampsites.h"
 #include "tests/support/filecontents.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +153,64 @@ private slots:
         ReadLayout cut;
         QCOMPARE(failureOf([&] { CampsiteFile::read(fileName, cut); }),
                  fileName + " can not be read");
+    }
+
+    // Reading one large entry is heard from piece by piece, and may be cancelled there.
+    void hearsAndCancelsInsideOneEntry()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("caption.gnd");
+        const QByteArray contents = HostileCampsites::longCaption(8 << 20);
+        writeFileContents(fileName, contents);
+        QList<qsizetype> heard;
+        ReadLayout layout;
+        CampsiteFile::read(fileName, layout, [&](qsizetype bytesRead) {
+            heard.append(bytesRead);
+            return true;
+        });
+        QVERIFY(heard.size() > 3);
+        QVERIFY(heard.front() < (4 << 20));
+        QVERIFY(std::is_sorted(heard.begin(), heard.end()));
+        QCOMPARE(heard.back(), contents.size() - 1);
+
+        ReadLayout cancelled;
+        int asked = 0;
+        QVERIFY_THROWS_EXCEPTION(CampsiteStream::ReadCancelled,
+                                 CampsiteFile::read(fileName, cancelled, [&](qsizetype) {
+                                     ++asked;
+                                     return false;
+                                 }));
+        QCOMPARE(asked, 1);
+        QCOMPARE(cancelled.size(), 0);
+    }
+
+    // A picture block larger than any picture that decodes is passed over in
+    // the file, not read: the objects around it are read (the image without
+    // a picture), and a file that ends inside the block fails at once.
+    void skipsAPictureBlockTooLargeToDecode()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("huge.gnd");
+        const HostileCampsites::HugePicture huge =
+            HostileCampsites::hugePicture(quint32(Picture::kLargestBlock + 1));
+        QVERIFY(huge.writeTo(fileName));
+        QList<qsizetype> heard;
+        ReadLayout layout{QStringList()};
+        CampsiteFile::read(fileName, layout, [&](qsizetype bytesRead) {
+            heard.append(bytesRead);
+            return true;
+        });
+        QCOMPARE(layout.names(), QStringList({"Image1", "Label2"}));
+        QVERIFY(layout.at(0).picture.isNull());
+        // Nothing heard from within the block: it was never read.
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.front(), huge.tailAt + 2);
+
+        QVERIFY(huge.writeTo(fileName, huge.tail.size() + 1));
+        ReadLayout cut;
+        QCOMPARE(failureOf([&] { CampsiteFile::read(fileName, cut); }),
+                 fileName + " can not be read");
+        QCOMPARE(cut.size(), 0);
     }
 
     void givesTheSystemsReasonForAFileItMayNotReplace()
