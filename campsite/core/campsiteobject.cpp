@@ -36,9 +36,22 @@ public:
 
     qreal of(QStringView piece)
     {
+        // ASCII characters are counted and their advances added once a piece.
+        std::array<qsizetype, 128> counts{};
         qreal width = 0;
-        for (qsizetype i = 0; i < piece.size(); i += characterLength(piece, i))
+        for (qsizetype i = 0; i < piece.size();) {
+            const char16_t unit = piece[i].unicode();
+            if (unit < counts.size()) {
+                ++counts[unit];
+                ++i;
+                continue;
+            }
             width += advance(piece, i);
+            i += characterLength(piece, i);
+        }
+        for (char16_t unit = 0; unit < counts.size(); ++unit)
+            if (counts[unit] > 0)
+                width += qreal(counts[unit]) * advance(QStringView(&unit, 1), 0);
         return width;
     }
 
@@ -62,9 +75,8 @@ public:
 
     static qsizetype characterLength(QStringView text, qsizetype i)
     {
-        return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
-                   ? 2
-                   : 1;
+        return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
     }
 
 private:

@@ -507,14 +507,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         const QString ellipsis(QChar(0x2026));
-        QTest::newRow("short") << "A tent" << "A tent";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("a few lines") << "one\ntwo\n" << "one\ntwo\n";
+        QTest::newRow("short") << "A tent"
+                               << "A tent";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a few lines") << "one\ntwo\n"
+                                     << "one\ntwo\n";
         QTest::newRow("one long line")
             << QString(20'000'000, u'h') << QString(kScreenfulColumns, u'h') + ellipsis;
         QStringList lines(100, QStringLiteral("line"));
-        QTest::newRow("many lines") << lines.join(u'\n')
-                                    << lines.first(kScreenfulLines).join(u'\n') + u'\n' + ellipsis;
+        QTest::newRow("many lines")
+            << lines.join(u'\n') << lines.first(kScreenfulLines).join(u'\n') + u'\n' + ellipsis;
         QTest::newRow("a pair at the cut")
             << QString(kScreenfulColumns - 1, u'x') + u"\U0001F332tail"_qs
             << QString(kScreenfulColumns - 1, u'x') + ellipsis;

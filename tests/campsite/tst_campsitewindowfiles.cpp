@@ -21,12 +21,12 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QMimeData>
-#include <QToolTip>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
