@@ -24,8 +24,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
