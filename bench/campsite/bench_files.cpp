@@ -399,7 +399,13 @@ int longestWait(const char* fileName)
             return;
         }
         busy = true;
+        const qint64 before = longest;
+        longest = 0;
         steps[next++]();
+        // Each step's own longest wait on standard error, to tell which one waits.
+        std::fprintf(stderr, "step %lld: %lld ms\n", static_cast<long long>(next),
+                     static_cast<long long>(std::max(longest, clock.elapsed() - lastTick)));
+        longest = std::max(before, std::max(longest, clock.elapsed() - lastTick));
         busy = false;
     });
     stepper.start(200);
