@@ -109,6 +109,10 @@ void TInspectorFm::applyEdit()
     if (m_applying || m_editing.isEmpty() || row < 0 || row >= m_rows.size() ||
         m_rows[row].property != m_editing)
         return;
+    // A value left as it was is not applied: the box may hold less of it
+    // (a caption longer than the box takes) than the object does.
+    if (!m_edit->isModified())
+        return;
     m_applying = true;
     const QString property = m_editing; // filling the grid may put the box away meanwhile
     const QString text = m_edit->text();

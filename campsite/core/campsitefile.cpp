@@ -164,6 +164,11 @@ void read(const QString& fileName, CampsiteReadTarget& target,
     FilePieces pieces(file, forward);
     for (;;) {
         ObjectStreamReader reader(pieces.rest());
+        // Turning one long string into text is heard too, at the same count.
+        reader.setBetweenSlices([&] {
+            if (!forward(heard))
+                throw CampsiteStream::ReadCancelled();
+        });
         bool more = false;
         try {
             more = CampsiteStream::readEntry(reader, target, CampsiteStream::Mode::File);

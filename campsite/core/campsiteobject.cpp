@@ -142,14 +142,17 @@ QSize CaptionSizer::size(const QString& caption) const
 
 void CaptionSizer::fit(CampsiteObject& label)
 {
-    if (const auto known = m_widths.constFind(label.caption()); known != m_widths.cend()) {
+    // Only short captions are remembered: a long one is not hashed to look for it.
+    const bool remembered = label.caption().size() <= kCaptionPiece;
+    if (const auto known = remembered ? m_widths.constFind(label.caption()) : m_widths.cend();
+        known != m_widths.cend()) {
         label.setCaption(known->caption);
         label.geometry.setSize({known->width, m_metrics.height()});
         return;
     }
     const QSize measured = size(label.caption());
     label.geometry.setSize(measured);
-    if (label.caption().size() > kCaptionPiece)
+    if (!remembered)
         return;
     if (m_widths.size() >= kRemembered)
         m_widths.clear();

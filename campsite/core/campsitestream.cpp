@@ -235,6 +235,11 @@ bool readEntry(ObjectStreamReader& reader, CampsiteReadTarget& target, Mode mode
 qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode, const Proceed& proceed)
 {
     ObjectStreamReader reader(stream);
+    if (proceed)
+        reader.setBetweenSlices([&] {
+            if (!proceed(reader.position()))
+                throw ReadCancelled();
+        });
     while (readEntry(reader, target, mode)) {
         if (proceed && !proceed(reader.position()))
             throw ReadCancelled();

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Reads an object stream in place: the reader never copies the stream, and
@@ -27,6 +28,16 @@ public:
     static constexpr quint8 kChildPositionFlag = 2;
 
     explicit ObjectStreamReader(QByteArrayView stream) : m_stream(stream) {}
+
+    /// Called between slices while a long string is turned into text, so
+    /// that a caller can keep a window answering; it may throw to stop.
+    using BetweenSlices = std::function<void()>;
+    void setBetweenSlices(BetweenSlices betweenSlices)
+    {
+        m_betweenSlices = std::move(betweenSlices);
+    }
+    /// Strings are turned into text this many bytes at a time.
+    static constexpr qsizetype kSlice = 256 * 1024;
 
     qsizetype position() const { return m_position; }
     /// Whether a read failed for want of bytes: the stream was cut short, or
@@ -100,7 +111,10 @@ private:
     int m_depth = 0;
     mutable bool m_ranShort = false;
     std::optional<ShortBinary> m_shortBinary;
+    BetweenSlices m_betweenSlices;
 
     /// The bytes of a tag 10 value, from its 4-byte length on.
     QByteArrayView readBinaryBytes();
+    /// \a bytes of a tag 12, 18 or 20 as text, a slice at a time.
+    QString decodeInSlices(QByteArrayView bytes, ObjectStreamTag tag) const;
 };

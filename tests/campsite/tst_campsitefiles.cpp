@@ -3,6 +3,7 @@
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamerror.h"
+#include "campsite/core/objectstreamreader.h"
 #include "campsite/core/picture.h"
 #include "tests/campsite/campsitefixture.h"
 #include "tests/campsite/hostilecampsites.h"
@@ -182,6 +183,20 @@ private slots:
                                  }));
         QCOMPARE(asked, 1);
         QCOMPARE(cancelled.size(), 0);
+
+        // Once its bytes are read, the caption is turned into text slice by
+        // slice, heard at the same count, and may be cancelled there too.
+        const qsizetype last = heard.back();
+        const qsizetype decoding = std::count(heard.begin(), heard.end(), last);
+        QVERIFY(decoding >= (8 << 20) / ObjectStreamReader::kSlice / 2);
+        const qsizetype stopAt = heard.indexOf(last) + decoding / 2;
+        ReadLayout stopped;
+        qsizetype calls = 0;
+        QVERIFY_THROWS_EXCEPTION(
+            CampsiteStream::ReadCancelled,
+            CampsiteFile::read(fileName, stopped, [&](qsizetype) { return calls++ < stopAt; }));
+        QCOMPARE(calls, stopAt + 1);
+        QCOMPARE(stopped.size(), 0);
     }
 
     // A picture block larger than any picture that decodes is passed over in
