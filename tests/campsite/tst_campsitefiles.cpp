@@ -185,8 +185,9 @@ private slots:
         QCOMPARE(cancelled.size(), 0);
 
         // Once its bytes are read, the caption is turned into text slice by
-        // slice, heard at the same count, and may be cancelled there too.
-        const qsizetype last = heard.back();
+        // slice, heard at the count of the bytes read (the file's end is heard
+        // after the entry), and may be cancelled there too.
+        const qsizetype last = heard[heard.size() - 2];
         const qsizetype decoding = std::count(heard.begin(), heard.end(), last);
         QVERIFY(decoding >= (8 << 20) / ObjectStreamReader::kSlice / 2);
         const qsizetype stopAt = heard.indexOf(last) + decoding / 2;

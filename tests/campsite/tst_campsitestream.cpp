@@ -238,7 +238,7 @@ private slots:
                                   "\x80", "\xc3",     "\xe2\x82",     "\xf0\x9f",
                                   "\xff"};
         QByteArray bytes;
-        while (bytes.size() < 4 * ObjectStreamReader::kSlice)
+        while (bytes.size() < 4 * ObjectStreamReader::kSlice + 2)
             bytes += pieces[random.bounded(int(std::size(pieces)))];
         bytes.truncate(4 * ObjectStreamReader::kSlice + 2);
         const qsizetype length = tag == 0x12 ? bytes.size() / 2 : bytes.size();
