@@ -86,9 +86,11 @@ void fitLabels(const CampsiteLayout& layout, const QFont& font)
 // shows its progress and can be cancelled.
 class LabelsFittedOnReading final : public CampsiteReadTarget {
 public:
-    LabelsFittedOnReading(CampsiteLayout& layout, const QFont& font)
+    LabelsFittedOnReading(CampsiteLayout& layout, const QFont& font,
+                          std::function<void()> betweenSlices)
         : m_layout(layout), m_sizer(font)
     {
+        m_sizer.setBetweenSlices(std::move(betweenSlices));
     }
     ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override
     {
@@ -140,11 +142,18 @@ void LayoutTransfer::load(const QString& fileName)
 void LayoutTransfer::load(const QString& fileName, const Progress& progress)
 {
     CampsiteLayout read = m_document.emptyLayout();
-    LabelsFittedOnReading target(read, m_document.labelFont());
     const qsizetype total = QFileInfo(fileName).size();
+    // Sizing one long caption is heard too, at the count of the bytes read so far.
+    qsizetype heard = 0;
+    LabelsFittedOnReading target(read, m_document.labelFont(), [&] {
+        if (!progress(heard, total))
+            throw CampsiteStream::ReadCancelled();
+    });
     try {
-        CampsiteFile::read(fileName, target,
-                           [&](qsizetype bytesRead) { return progress(bytesRead, total); });
+        CampsiteFile::read(fileName, target, [&](qsizetype bytesRead) {
+            heard = bytesRead;
+            return progress(bytesRead, total);
+        });
     } catch (const CampsiteStream::ReadCancelled&) {
         return;
     }

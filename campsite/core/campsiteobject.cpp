@@ -132,10 +132,15 @@ QSize CaptionSizer::size(const QString& caption) const
         return {m_metrics.horizontalAdvance(caption), m_metrics.height()};
     PieceWidths widths(m_font);
     qreal width = 0;
-    for (qsizetype at = 0; at < caption.size() && width < kCoordinateLimit;) {
+    constexpr qsizetype kSlice = 256 * 1024;
+    for (qsizetype at = 0, nextSlice = kSlice; at < caption.size() && width < kCoordinateLimit;) {
         const qsizetype length = pieceLength(caption, at);
         width += widths.of(QStringView(caption).sliced(at, length));
         at += length;
+        if (at >= nextSlice && m_betweenSlices) {
+            nextSlice = at + kSlice;
+            m_betweenSlices();
+        }
     }
     return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), m_metrics.height()};
 }

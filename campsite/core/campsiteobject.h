@@ -12,6 +12,7 @@
 #include <QSharedDataPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Every edge of a campsite object as the program uses it (left, top,
@@ -124,6 +125,12 @@ void fitLabelToCaption(CampsiteObject& label, const QFont& font);
 class CaptionSizer {
 public:
     explicit CaptionSizer(const QFont& font) : m_font(font), m_metrics(font) {}
+    /// Called after every so many characters of a long caption are measured,
+    /// so that a caller can keep a window answering; it may throw to stop.
+    void setBetweenSlices(std::function<void()> betweenSlices)
+    {
+        m_betweenSlices = std::move(betweenSlices);
+    }
     /// captionSize() of \a caption in the font.
     QSize size(const QString& caption) const;
     /// fitLabelToCaption() in the font; a caption equal to one sized before
@@ -140,6 +147,7 @@ private:
         int width = 0;
     };
     QHash<QString, Sized> m_widths; ///< captions sized lately, shared by their labels
+    std::function<void()> m_betweenSlices;
 };
 
 /// The part of \a caption, drawn on one line in \a font from x = 0, that
