@@ -439,7 +439,7 @@ bool TDsnStage::event(QEvent* event)
         if (hint.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), hint, this);
+            QToolTip::showText(help->globalPos(), screenfulOf(hint), this); // never megabytes
         return true;
     }
     return QWidget::event(event);
@@ -448,6 +448,7 @@ bool TDsnStage::event(QEvent* event)
 void TDsnStage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.setClipRegion(event->region()); // nothing beyond what is exposed is drawn or shaped
     paintContent(painter, event->rect());
     paintHandles(painter);
     if (!m_outlines.isEmpty()) {

@@ -68,7 +68,8 @@ void TInspectorFm::fill(const QList<InspectorRows::Row>& rows)
     int editedRow = -1;
     for (int row = 0; row < rows.size(); ++row) {
         m_grid->setItem(row, 0, new QTableWidgetItem(rows[row].property));
-        m_grid->setItem(row, 1, new QTableWidgetItem(rows[row].value));
+        // A caption may be megabytes long: the cell shows what it can.
+        m_grid->setItem(row, 1, new QTableWidgetItem(screenfulOf(rows[row].value)));
         if (rows[row].property == m_editing)
             editedRow = row;
     }
@@ -137,6 +138,10 @@ void TInspectorFm::applyEdit()
     const int row = m_grid->currentRow();
     if (m_applying || m_editing.isEmpty() || row < 0 || row >= m_rows.size() ||
         m_rows[row].property != m_editing)
+        return;
+    // A value left as it was is not applied: the box may hold less of it
+    // (a caption longer than the box takes) than the object does.
+    if (!m_edit->isModified())
         return;
     m_applying = true;
     const QString property = m_editing; // filling the grid may put the box away meanwhile

@@ -38,14 +38,28 @@ public:
     /// The clock is looked at after every so many bytes, not after every object.
     static constexpr qsizetype kLookEvery = 64 * 1024;
 
+    /// Nor after every call: calls come after every object, and between the
+    /// slices of one long string, where the count of bytes stands still.
+    static constexpr int kCallsPerLook = 16;
+
     bool proceed(qsizetype bytesRead)
     {
         // A few updates a second; each lets the dialog show itself and hear Cancel.
-        if (bytesRead >= m_nextLook) {
+        if (bytesRead >= m_nextLook || ++m_calls >= kCallsPerLook) {
             m_nextLook = bytesRead + kLookEvery;
+            m_calls = 0;
             if (m_clock.elapsed() >= m_nextUpdate) {
                 m_nextUpdate = m_clock.elapsed() + 50;
-                m_dialog.setValue(int(kSteps * bytesRead / m_total));
+                const int value = int(kSteps * bytesRead / m_total);
+                if (value != m_dialog.value()) {
+                    m_dialog.setValue(value);
+                } else {
+                    // The same value would not be set again: the dialog is shown
+                    // and the window answers all the same.
+                    if (!m_dialog.isVisible())
+                        m_dialog.show();
+                    QCoreApplication::processEvents();
+                }
             }
         }
         return !m_dialog.wasCanceled();
@@ -58,6 +72,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_nextUpdate = 0;
     qsizetype m_nextLook = 0;
+    int m_calls = 0;
 };
 
 } // namespace
@@ -76,11 +91,13 @@ void LayoutTransfer::load(const QString& fileName)
     clock.start();
     std::optional<ReadProgressDialog> progress;
     qsizetype nextLook = 0;
+    int calls = 0;
     load(fileName, [&](qsizetype bytesRead, qsizetype bytesTotal) {
         if (!progress) {
-            if (bytesRead < nextLook)
+            if (bytesRead < nextLook && ++calls < ReadProgressDialog::kCallsPerLook)
                 return true;
             nextLook = bytesRead + ReadProgressDialog::kLookEvery;
+            calls = 0;
             if (clock.elapsed() < 250)
                 return true;
             progress.emplace(QApplication::activeWindow(), bytesTotal);
@@ -91,11 +108,19 @@ void LayoutTransfer::load(const QString& fileName)
 
 void LayoutTransfer::load(const QString& fileName, const Progress& progress)
 {
-    LabelsFittedOnReading target(m_document.reservedNames(), m_document.labelFont());
     const qsizetype total = QFileInfo(fileName).size();
+    // Sizing one long caption is heard too, at the count of the bytes read so far.
+    qsizetype heard = 0;
+    LabelsFittedOnReading target(m_document.reservedNames(), m_document.labelFont());
+    target.setBetweenSlices([&] {
+        if (!progress(heard, total))
+            throw CampsiteStream::ReadCancelled();
+    });
     try {
-        CampsiteFile::read(fileName, target,
-                           [&](qsizetype bytesRead) { return progress(bytesRead, total); });
+        CampsiteFile::read(fileName, target, [&](qsizetype bytesRead) {
+            heard = bytesRead;
+            return progress(bytesRead, total);
+        });
     } catch (const CampsiteStream::ReadCancelled&) {
         return;
     }

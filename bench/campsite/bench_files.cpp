@@ -4,7 +4,8 @@
 // fresh process of this program ("--read-file FILE", "--open-file FILE"), for
 // that file, for a hostile one of 10 MB made of distinct pictures of
 // 540 x 540 pixels in 5.4 KB each, and for two of 100 MB made of some
-// 1.4 million tiny labels and some 4 million bare ones.
+// 1.4 million tiny labels and some 4 million bare ones. It also writes the
+// hostile files that bench/campsite/openwindow.sh opens in the real window.
 #include "bench/campsite/campsitefixture.h"
 #include "campsite/Unit1.h"
 #include "campsite/core/campsitedocument.h"
@@ -13,18 +14,25 @@
 #include "campsite/core/objectstreamreader.h"
 #include "campsite/dsn8register.h"
 #include "campsite/dsnstage.h"
+#include "campsite/dsnswitch.h"
 #include "campsite/layouttransfer.h"
+#include "common/errorreport.h"
 #include "tests/campsite/hostilecampsites.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -148,6 +156,21 @@ const HostileFile kTinyLabels{"--write-tiny-labels", "tiny-labels.gnd",
                               HostileCampsites::tinyLabels, 100 * 1024 * 1024};
 const HostileFile kBareLabels{"--write-bare-labels", "bare-labels.gnd",
                               HostileCampsites::bareLabels, 100 * 1024 * 1024};
+// For the real window's measure alone: long captions and hints, names that
+// are not of the naming rule's form.
+const HostileFile kCaption5MB{"--write-caption-5mb", "caption-5mb.gnd",
+                              HostileCampsites::longCaption, 5 * 1024 * 1024};
+const HostileFile kCaption50MB{"--write-caption-50mb", "caption-50mb.gnd",
+                               HostileCampsites::longCaption, 50 * 1024 * 1024};
+const HostileFile kLongCaptions{
+    "--write-long-captions", "long-captions.gnd",
+    [](qsizetype length) { return HostileCampsites::longCaptions(2500, length); }, 4096};
+const HostileFile kLongHint{"--write-long-hint", "long-hint.gnd", HostileCampsites::longHint,
+                            20 * 1024 * 1024};
+const HostileFile kOtherNames{"--write-other-names", "other-names.gnd",
+                              HostileCampsites::bareLabelsOtherNames, 100 * 1024 * 1024};
+// One image whose picture block of 1.5 GB is a hole in the file.
+constexpr quint32 kHugePictureBytes = 1536u * 1024 * 1024;
 
 const QString& manyPicturesFile()
 {
@@ -326,6 +349,71 @@ int openAndPaint(const char* fileName)
     return form.document()->layout().isEmpty() == !fileName ? 0 : 1;
 }
 
+// The process that openwindow.sh measures the window's longest wait in: the
+// window opens the file as from the command line (with the progress of a long
+// read), then the pointer rests on the first object (its hint), the design
+// switch is turned on and the first object selected, each once the one before
+// is over. A timer on the window's thread notes the longest time between its
+// ticks: how long the window did not answer. Prints it in milliseconds.
+int longestWait(const char* fileName)
+{
+    TForm1 form;
+    form.show();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0, longest = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    heartbeat.start(10);
+    const QPoint first(12, 12); // inside the first object, at (8, 8) of the layout area
+    const auto press = [](QWidget* widget, QPoint at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &down);
+        QApplication::sendEvent(widget, &up);
+    };
+    const QList<std::function<void()>> steps = {
+        [&] { runHandler([&] { form.openCampsite(QString::fromLocal8Bit(fileName)); }); },
+        [&] { form.DsnStage1->repaint(); },
+        [&] {
+            QHelpEvent rest(QEvent::ToolTip, first, form.DsnStage1->mapToGlobal(first));
+            QApplication::sendEvent(form.DsnStage1, &rest);
+        },
+        [&] { form.DsnSwitch1->click(); },
+        [&] { press(form.DsnStage1, first); },
+        [&] { form.DsnStage1->repaint(); },
+    };
+    qsizetype next = 0;
+    bool busy = false; // a step's own event loop (the read's progress) runs timers too
+    QTimer stepper;
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        if (busy)
+            return;
+        if (next == steps.size()) {
+            QApplication::quit();
+            return;
+        }
+        busy = true;
+        const qint64 before = longest;
+        longest = 0;
+        steps[next++]();
+        // Each step's own longest wait on standard error, to tell which one waits.
+        std::fprintf(stderr, "step %lld: %lld ms\n", static_cast<long long>(next),
+                     static_cast<long long>(std::max(longest, clock.elapsed() - lastTick)));
+        longest = std::max(before, std::max(longest, clock.elapsed() - lastTick));
+        busy = false;
+    });
+    stepper.start(200);
+    QApplication::exec();
+    std::printf("%lld\n", static_cast<long long>(longest));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -333,10 +421,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The files for measuring the real window (bench/campsite/openwindow.sh).
-    for (const HostileFile* hostile : {&kManyPictures, &kTinyLabels, &kBareLabels}) {
+    for (const HostileFile* hostile : {&kManyPictures, &kTinyLabels, &kBareLabels, &kCaption5MB,
+                                       &kCaption50MB, &kLongCaptions, &kLongHint, &kOtherNames}) {
         if (argc == 3 && std::string(argv[1]) == hostile->writeOption)
             return hostile->writeTo(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
+    if (argc == 3 && std::string(argv[1]) == "--write-huge-picture")
+        return HostileCampsites::hugePicture(kHugePictureBytes)
+                       .writeTo(QString::fromLocal8Bit(argv[2]))
+                   ? 0
+                   : 1;
     if (argc == 3 && std::string(argv[1]) == "--write-tents") {
         const QList<CampsiteObject> objects = BenchCampsite::objects();
         CampsiteFile::save(QString::fromLocal8Bit(argv[2]), BenchCampsite::pointers(objects));
@@ -347,6 +441,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--open-file")
         return reportPeakMemory(openAndPaint(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--longest-wait")
+        return longestWait(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "--empty-window")
         return reportPeakMemory(openAndPaint(nullptr));
     benchmark::Initialize(&argc, argv);

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -29,31 +32,62 @@ qsizetype pieceLength(const QString& caption, qsizetype at)
 // thousands of characters long.
 class PieceWidths {
 public:
-    explicit PieceWidths(const QFont& font) : m_metrics(font), m_basic(0x10000, -1) {}
+    explicit PieceWidths(const QFont& font) : m_metrics(font) { m_ascii.fill(-1); }
 
     qreal of(QStringView piece)
     {
+        // ASCII characters are counted and their advances added once a piece.
+        std::array<qsizetype, 128> counts{};
         qreal width = 0;
-        for (qsizetype i = 0; i < piece.size(); ++i) {
+        for (qsizetype i = 0; i < piece.size();) {
             const char16_t unit = piece[i].unicode();
-            if (QChar::isHighSurrogate(unit) && i + 1 < piece.size() &&
-                piece[i + 1].isLowSurrogate()) {
-                width += m_metrics.horizontalAdvance(piece.sliced(i, 2).toString());
+            if (unit < counts.size()) {
+                ++counts[unit];
                 ++i;
                 continue;
             }
-            qreal& advance = m_basic[unit];
-            if (advance < 0)
-                advance = m_metrics.horizontalAdvance(QChar(unit));
-            width += advance;
+            width += advance(piece, i);
+            i += characterLength(piece, i);
         }
+        for (char16_t unit = 0; unit < counts.size(); ++unit)
+            if (counts[unit] > 0)
+                width += qreal(counts[unit]) * advance(QStringView(&unit, 1), 0);
         return width;
+    }
+
+    /// The advance of the character at \a i of \a text (a surrogate pair is one).
+    qreal advance(QStringView text, qsizetype i)
+    {
+        const char16_t unit = text[i].unicode();
+        if (characterLength(text, i) == 2)
+            return m_metrics.horizontalAdvance(text.sliced(i, 2).toString());
+        if (unit < m_ascii.size()) {
+            qreal& known = m_ascii[unit];
+            if (known < 0)
+                known = m_metrics.horizontalAdvance(QChar(unit));
+            return known;
+        }
+        auto known = m_others.constFind(unit);
+        if (known == m_others.cend())
+            known = m_others.insert(unit, m_metrics.horizontalAdvance(QChar(unit)));
+        return *known;
+    }
+
+    static qsizetype characterLength(QStringView text, qsizetype i)
+    {
+        return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
     }
 
 private:
     QFontMetricsF m_metrics;
-    std::vector<qreal> m_basic; ///< by UTF-16 unit; negative until measured
+    std::array<qreal, 128> m_ascii{}; ///< negative until measured
+    QHash<char16_t, qreal> m_others;
 };
+
+// Captions up to this many UTF-16 units are drawn whole; of longer ones only
+// the characters that meet what can be seen.
+constexpr qsizetype kDrawnWhole = 256;
 
 } // namespace
 
@@ -107,24 +141,32 @@ QSize CaptionSizer::size(const QString& caption) const
         return {m_metrics.horizontalAdvance(caption), m_metrics.height()};
     PieceWidths widths(m_font);
     qreal width = 0;
-    for (qsizetype at = 0; at < caption.size() && width < kCoordinateLimit;) {
+    constexpr qsizetype kSlice = 256 * 1024;
+    for (qsizetype at = 0, nextSlice = kSlice; at < caption.size() && width < kCoordinateLimit;) {
         const qsizetype length = pieceLength(caption, at);
         width += widths.of(QStringView(caption).sliced(at, length));
         at += length;
+        if (at >= nextSlice && m_betweenSlices) {
+            nextSlice = at + kSlice;
+            m_betweenSlices();
+        }
     }
     return {int(std::min<qreal>(std::ceil(width), kCoordinateLimit)), m_metrics.height()};
 }
 
 void CaptionSizer::fit(CampsiteObject& label)
 {
-    if (const auto known = m_widths.constFind(label.caption()); known != m_widths.cend()) {
+    // Only short captions are remembered: a long one is not hashed to look for it.
+    const bool remembered = label.caption().size() <= kCaptionPiece;
+    if (const auto known = remembered ? m_widths.constFind(label.caption()) : m_widths.cend();
+        known != m_widths.cend()) {
         label.setCaption(known->caption);
         label.setSize({known->width, m_metrics.height()});
         return;
     }
     const QSize measured = size(label.caption());
     label.setSize(measured);
-    if (label.caption().size() > kCaptionPiece)
+    if (!remembered)
         return;
     if (m_widths.size() >= kRemembered)
         m_widths.clear();
@@ -143,24 +185,56 @@ void fitLabelToCaption(CampsiteObject& label, const QFont& font)
 
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to)
 {
-    if (caption.size() <= kCaptionPiece)
+    if (caption.size() <= kDrawnWhole)
         return {0, caption};
     PieceWidths widths(font);
-    CaptionPart part;
+    const QStringView text(caption);
     qreal x = 0;
-    bool begun = false;
-    for (qsizetype at = 0; at < caption.size() && x < to;) {
-        const qsizetype length = pieceLength(caption, at);
-        const QStringView piece = QStringView(caption).sliced(at, length);
-        const qreal width = widths.of(piece);
-        if (x + width > from) {
-            if (!begun)
-                part.x = x;
-            begun = true;
-            part.text += piece;
-        }
-        x += width;
-        at += length;
+    qsizetype at = 0;
+    // Characters that end before the span are passed over, those from its end on left out.
+    while (at < text.size()) {
+        const qreal advance = widths.advance(text, at);
+        if (x + advance > from)
+            break;
+        x += advance;
+        at += PieceWidths::characterLength(text, at);
     }
+    CaptionPart part{x, {}};
+    qsizetype end = at;
+    for (; end < text.size() && x < to; end += PieceWidths::characterLength(text, end))
+        x += widths.advance(text, end);
+    if (end < text.size()) // one more, should shaping draw narrower than the advances add up
+        end += PieceWidths::characterLength(text, end);
+    part.text = text.sliced(at, end - at).toString();
     return part;
+}
+
+QString screenfulOf(const QString& text)
+{
+    static const QChar ellipsis(0x2026);
+    if (text.size() <= kScreenfulColumns && text.count(u'\n') < kScreenfulLines)
+        return text;
+    QString shown;
+    qsizetype at = 0;
+    for (qsizetype line = 0; at < text.size(); ++line) {
+        if (line == kScreenfulLines) {
+            shown += u'\n';
+            shown += ellipsis;
+            break;
+        }
+        qsizetype end = text.indexOf(u'\n', at);
+        const bool lastLine = end < 0;
+        if (lastLine)
+            end = text.size();
+        qsizetype kept = std::min(end - at, kScreenfulColumns);
+        if (kept < end - at && text[at + kept - 1].isHighSurrogate())
+            --kept; // never half a pair
+        if (line > 0)
+            shown += u'\n';
+        shown += QStringView(text).sliced(at, kept);
+        if (kept < end - at)
+            shown += ellipsis;
+        at = lastLine ? end : end + 1;
+    }
+    return shown;
 }

@@ -12,6 +12,7 @@
 #include <QSharedDataPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Every edge of a campsite object as it is drawn and hit-tested (left, top,
@@ -129,6 +130,12 @@ void fitLabelToCaption(CampsiteObject& label, const QFont& font);
 class CaptionSizer {
 public:
     explicit CaptionSizer(const QFont& font) : m_font(font), m_metrics(font) {}
+    /// Called after every so many characters of a long caption are measured,
+    /// so that a caller can keep a window answering; it may throw to stop.
+    void setBetweenSlices(std::function<void()> betweenSlices)
+    {
+        m_betweenSlices = std::move(betweenSlices);
+    }
     /// captionSize() of \a caption in the font.
     QSize size(const QString& caption) const;
     /// fitLabelToCaption() in the font; a caption equal to one sized before
@@ -145,6 +152,7 @@ private:
         int width = 0;
     };
     QHash<QString, Sized> m_widths; ///< captions sized lately, shared by their labels
+    std::function<void()> m_betweenSlices;
 };
 
 /// The part of \a caption, drawn on one line in \a font from x = 0, that
@@ -155,3 +163,11 @@ struct CaptionPart {
     QString text;
 };
 CaptionPart visibleCaptionPart(const QString& caption, const QFont& font, qreal from, qreal to);
+
+/// At most a screenful of \a text, for showing where the whole would not fit
+/// (a hint's tooltip, the inspector's Caption row): its first kScreenfulLines
+/// lines, each cut after kScreenfulColumns characters, with an ellipsis where
+/// something is left out. Only what is kept is looked at beyond line ends.
+constexpr qsizetype kScreenfulLines = 40;
+constexpr qsizetype kScreenfulColumns = 160;
+QString screenfulOf(const QString& text);

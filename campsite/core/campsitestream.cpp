@@ -76,7 +76,7 @@ public:
         object.setName(target.nameForReadObject(storedName(storedBytes), *kind));
         // A name of the naming rule is one.
         if (!object.objectName().isNumbered() &&
-            !CampsiteStream::isValidIdentifier(object.objectName().spelled())) {
+            !CampsiteStream::isValidIdentifier(object.name())) {
             if (!skipping())
                 throw ObjectStreamError(
                     QStringLiteral("'%1' is not a valid component name").arg(object.name()));
@@ -234,6 +234,11 @@ bool readEntry(ObjectStreamReader& reader, CampsiteReadTarget& target, Mode mode
 qsizetype read(QByteArrayView stream, CampsiteReadTarget& target, Mode mode, const Proceed& proceed)
 {
     ObjectStreamReader reader(stream);
+    if (proceed)
+        reader.setBetweenSlices([&] {
+            if (!proceed(reader.position()))
+                throw ReadCancelled();
+        });
     while (readEntry(reader, target, mode)) {
         if (proceed && !proceed(reader.position()))
             throw ReadCancelled();

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <functional>
+
 /// A layout that a file or the clipboard is read into the way the window
 /// reads one: objects are named by the layout's rule for read-in objects, and
 /// labels with automatic size take their captions' size as they come in, so
@@ -23,6 +25,13 @@ public:
 
     ObjectName nameForReadObject(const ObjectName& storedName, CampsiteObject::Kind kind) override;
     void addReadObject(CampsiteObject object) override;
+
+    /// Called while one long caption is measured, so that a caller can keep a
+    /// window answering; it may throw to stop the read.
+    void setBetweenSlices(std::function<void()> betweenSlices)
+    {
+        m_sizer.setBetweenSlices(std::move(betweenSlices));
+    }
 
     /// What has been read so far.
     const CampsiteLayout& layout() const { return m_layout; }

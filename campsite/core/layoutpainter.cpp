@@ -145,11 +145,12 @@ void LayoutPainter::paintLabel(QPainter& painter, const CampsiteObject& label, c
     painter.save();
     painter.setClipRect(label.geometry, Qt::IntersectClip);
     // Only the part of a long caption that lies over what the painter can
-    // reach is shaped and drawn.
-    const QRectF reach = painter.hasClipping()
-                             ? painter.clipBoundingRect()
-                             : painter.transform().inverted().mapRect(QRectF(
-                                   0, 0, painter.device()->width(), painter.device()->height()));
+    // reach is shaped and drawn: within the clip (the label at least) and the device.
+    const QPaintDevice* device = painter.device();
+    QRectF reach = painter.clipBoundingRect();
+    if (device->width() > 0 && device->height() > 0)
+        reach &=
+            painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
     const CaptionPart shown =
         visibleCaptionPart(label.caption(), painter.font(), reach.left() - label.geometry.x(),
                            reach.right() - label.geometry.x());

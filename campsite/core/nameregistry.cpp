@@ -132,7 +132,7 @@ bool NameRegistry::contains(const QString& name) const
 bool NameRegistry::contains(const ObjectName& name) const
 {
     if (!name.isNumbered())
-        return contains(name.spelled());
+        return contains(name.toString());
     return containsNumbered(ObjectName::wordText(name.word()), name.number());
 }
 
@@ -149,7 +149,7 @@ void NameRegistry::add(const QString& name)
 void NameRegistry::add(const ObjectName& name)
 {
     if (!name.isNumbered())
-        return add(name.spelled());
+        return add(name.toString());
     const QString& word = ObjectName::wordText(name.word());
     addNumbered(word, word, name.number());
 }
@@ -167,7 +167,7 @@ void NameRegistry::remove(const QString& name)
 void NameRegistry::remove(const ObjectName& name)
 {
     if (!name.isNumbered())
-        return remove(name.spelled());
+        return remove(name.toString());
     removeNumbered(ObjectName::wordText(name.word()), name.number());
 }
 

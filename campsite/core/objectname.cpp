@@ -1,7 +1,12 @@
 #include "campsite/core/objectname.h"
 
+#include <QHash>
+#include <QMutex>
+
+#include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 static_assert(sizeof(quintptr) == 8, "a numbered name needs 64 bits");
 
@@ -26,8 +31,11 @@ template <typename Text> std::optional<ObjectName::NumberedForm> trailingNumber(
     qsizetype digits = text.size();
     while (digits > 0 && isDigit(unitAt(text, digits - 1)))
         --digits;
-    // "Image01" is not "Image" followed by 1, and a number needs a digit.
-    if (digits == text.size() || unitAt(text, digits) == u'0' || text.size() - digits > kMostDigits)
+    // Leading zeros belong to the word: "Tent07" is "Tent0" and 7, so that
+    // "Image01" is not "Image" followed by 1. A number needs a digit from 1.
+    while (digits < text.size() && unitAt(text, digits) == u'0')
+        ++digits;
+    if (digits == text.size() || text.size() - digits > kMostDigits)
         return std::nullopt;
     qint64 number = 0;
     for (qsizetype i = digits; i < text.size(); ++i)
@@ -58,6 +66,53 @@ template <typename Text> std::optional<std::pair<ObjectName::Word, int>> splitNu
     return std::nullopt;
 }
 
+// The words of names kept as word and number, each kept once for all names
+// and never given up: the naming rule's two first, up to kMostWords. A name
+// whose word finds no room is kept as a string.
+class WordTable {
+public:
+    static constexpr int kMostWords = 1 << 16;
+
+    static WordTable& instance()
+    {
+        static WordTable* const table = new WordTable;
+        return *table;
+    }
+
+    /// The index of \a word, filed if there is room; 0 when there is none.
+    int indexOf(QStringView word)
+    {
+        const QString key = word.toString();
+        const QMutexLocker lock(&m_mutex);
+        if (const auto found = m_index.constFind(key); found != m_index.cend())
+            return *found;
+        if (m_words.size() >= size_t(kMostWords))
+            return 0;
+        m_words.push_back(key);
+        m_index.insert(key, int(m_words.size() - 1));
+        return int(m_words.size() - 1);
+    }
+
+    QString word(int index)
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_words[size_t(index)];
+    }
+
+private:
+    WordTable()
+    {
+        for (const ObjectName::Word word : {ObjectName::Word::Image, ObjectName::Word::Label}) {
+            m_words.push_back(ObjectName::wordText(word));
+            m_index.insert(m_words.back(), int(word));
+        }
+    }
+
+    QMutex m_mutex;
+    std::vector<QString> m_words{QString()}; ///< index 0 is no word
+    QHash<QString, int> m_index;
+};
+
 } // namespace
 
 ObjectName::ObjectName(const QString& name)
@@ -68,6 +123,29 @@ ObjectName::ObjectName(const QString& name)
         *this = ObjectName(numbered->first, numbered->second);
         return;
     }
+    // Any word followed by a number, leading zeros kept apart.
+    const std::optional<NumberedForm> form = trailingNumber(QStringView(name));
+    qsizetype wordLength = form ? form->wordLength : 0;
+    qsizetype zeros = 0;
+    while (wordLength > 0 && name[wordLength - 1] == u'0') {
+        --wordLength;
+        ++zeros;
+    }
+    if (form && wordLength > 0 && zeros < (1 << kZerosBits)) {
+        if (const int index = WordTable::instance().indexOf(QStringView(name).first(wordLength))) {
+            m_value = quintptr(quint32(form->number)) << 32 | quintptr(zeros) << kZerosShift |
+                      quintptr(index) << 2 | kWordForm;
+            return;
+        }
+    }
+    if (name.size() <= kMostShort && std::all_of(name.begin(), name.end(), [](QChar c) {
+            return c.unicode() != 0 && c.unicode() <= 0xff;
+        })) {
+        m_value = quintptr(name.size()) << kShortLengthShift | kShortForm;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            m_value |= quintptr(name[i].unicode()) << (8 + 8 * i);
+        return;
+    }
     auto* spelled = new Spelled;
     spelled->text = name;
     spelled->ref.ref();
@@ -75,7 +153,7 @@ ObjectName::ObjectName(const QString& name)
 }
 
 ObjectName::ObjectName(Word word, int number)
-    : m_value(quintptr(quint32(number)) << 32 | quintptr(word) << 1 | kNumberedBit)
+    : m_value(quintptr(quint32(number)) << 32 | quintptr(word) << 2 | kWordForm)
 {
 }
 
@@ -93,7 +171,7 @@ std::optional<ObjectName> ObjectName::numberedFromAscii(QByteArrayView text)
 
 ObjectName::ObjectName(const ObjectName& other) : m_value(other.m_value)
 {
-    if (!isEmpty() && !isNumbered())
+    if (isSpelled())
         spelledData()->ref.ref();
 }
 
@@ -114,14 +192,14 @@ ObjectName& ObjectName::operator=(ObjectName&& other) noexcept
 
 ObjectName::~ObjectName()
 {
-    if (!isEmpty() && !isNumbered() && !spelledData()->ref.deref())
+    if (isSpelled() && !spelledData()->ref.deref())
         delete spelledData();
 }
 
 const QString& ObjectName::spelled() const
 {
     static const QString none;
-    return isEmpty() || isNumbered() ? none : spelledData()->text;
+    return isSpelled() ? spelledData()->text : none;
 }
 
 const QString& ObjectName::wordText(Word word)
@@ -133,24 +211,44 @@ const QString& ObjectName::wordText(Word word)
 
 QString ObjectName::toString() const
 {
-    if (!isNumbered())
+    switch (m_value & kFormMask) {
+    case kWordForm:
+        return WordTable::instance().word(wordIndex()) + QString(zeros(), u'0') +
+               QString::number(number());
+    case kShortForm: {
+        QString text(qsizetype((m_value >> kShortLengthShift) & 7), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(char16_t((m_value >> (8 + 8 * i)) & 0xff));
+        return text;
+    }
+    default:
         return spelled();
-    return wordText(word()) + QString::number(number());
+    }
 }
 
 qsizetype ObjectName::size() const
 {
-    if (!isNumbered())
+    switch (m_value & kFormMask) {
+    case kWordForm: {
+        qsizetype digits = 1;
+        for (int n = number(); n >= 10; n /= 10)
+            ++digits;
+        const qsizetype word = wordIndex() <= int(Word::Label)
+                                   ? wordText(Word(wordIndex())).size()
+                                   : WordTable::instance().word(wordIndex()).size();
+        return word + zeros() + digits;
+    }
+    case kShortForm:
+        return qsizetype((m_value >> kShortLengthShift) & 7);
+    default:
         return spelled().size();
-    qsizetype digits = 1;
-    for (int n = number(); n >= 10; n /= 10)
-        ++digits;
-    return wordText(word()).size() + digits;
+    }
 }
 
 bool operator==(const ObjectName& a, const ObjectName& b)
 {
-    if (a.isNumbered() || b.isNumbered() || a.isEmpty() || b.isEmpty())
-        return a.m_value == b.m_value;
-    return a.spelled() == b.spelled();
+    // A string is kept in one form only, so names of different forms differ.
+    if (a.isSpelled() && b.isSpelled())
+        return a.spelled() == b.spelled();
+    return a.m_value == b.m_value;
 }

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // The payload size of the tags whose payload has a fixed size.
@@ -139,7 +141,16 @@ qint32 ObjectStreamReader::readInteger()
 
 QByteArrayView ObjectStreamReader::readBinaryPayload()
 {
-    return readBytes(readUInt32());
+    return readBinaryBytes();
+}
+
+QByteArrayView ObjectStreamReader::readBinaryBytes()
+{
+    const qsizetype lengthAt = m_position;
+    const quint32 length = readUInt32();
+    if (length > bytesLeft())
+        m_shortBinary = ShortBinary{lengthAt, length};
+    return readBytes(length);
 }
 
 QString ObjectStreamReader::readStringPayload(ObjectStreamTag tag)
@@ -148,19 +159,47 @@ QString ObjectStreamReader::readStringPayload(ObjectStreamTag tag)
     case ObjectStreamTag::String:
         return Windows1252::toUnicode(readShortString());
     case ObjectStreamTag::LongString:
-        return Windows1252::toUnicode(readBytes(readUInt32()));
     case ObjectStreamTag::Utf8String:
-        return QString::fromUtf8(readBytes(readUInt32()));
-    case ObjectStreamTag::WideString: {
-        const qsizetype units = readUInt32();
-        const QByteArrayView bytes = readBytes(2 * units);
-        QString text(units, Qt::Uninitialized);
-        qFromLittleEndian<char16_t>(bytes.data(), units, text.data());
-        return text;
-    }
+        return decodeInSlices(readBytes(readUInt32()), tag);
+    case ObjectStreamTag::WideString:
+        return decodeInSlices(readBytes(2 * qsizetype(readUInt32())), tag);
     default:
         throw ObjectStreamError::invalidPropertyValue();
     }
+}
+
+QString ObjectStreamReader::decodeInSlices(QByteArrayView bytes, ObjectStreamTag tag) const
+{
+    const auto decode = [tag](QByteArrayView slice) {
+        if (tag == ObjectStreamTag::LongString)
+            return Windows1252::toUnicode(slice);
+        if (tag == ObjectStreamTag::Utf8String)
+            return QString::fromUtf8(slice);
+        QString text(slice.size() / 2, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(slice.data(), text.size(), text.data());
+        return text;
+    };
+    if (bytes.size() <= kSlice || !m_betweenSlices)
+        return decode(bytes);
+    QString text;
+    text.reserve(tag == ObjectStreamTag::WideString ? bytes.size() / 2 : bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = std::min(at + kSlice, bytes.size());
+        // A slice ends where a character begins: before a byte that does not
+        // continue a UTF-8 sequence (if one is near), so no sequence is split.
+        if (tag == ObjectStreamTag::Utf8String && end < bytes.size()) {
+            qsizetype start = end;
+            while (start > end - 4 && (quint8(bytes[start]) & 0xC0) == 0x80)
+                --start;
+            if ((quint8(bytes[start]) & 0xC0) != 0x80)
+                end = start;
+        }
+        text += decode(bytes.sliced(at, end - at));
+        at = end;
+        if (at < bytes.size())
+            m_betweenSlices();
+    }
+    return text;
 }
 
 void ObjectStreamReader::skipValuePayload(ObjectStreamTag tag)
@@ -176,6 +215,8 @@ void ObjectStreamReader::skipValuePayload(ObjectStreamTag tag)
         readShortString();
         return;
     case ObjectStreamTag::Binary:
+        readBinaryBytes();
+        return;
     case ObjectStreamTag::LongString:
     case ObjectStreamTag::Utf8String:
         readBytes(readUInt32());

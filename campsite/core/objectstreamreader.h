@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// Reads an object stream in place: the reader never copies the stream, and
@@ -28,10 +29,28 @@ public:
 
     explicit ObjectStreamReader(QByteArrayView stream) : m_stream(stream) {}
 
+    /// Called between slices while a long string is turned into text, so
+    /// that a caller can keep a window answering; it may throw to stop.
+    using BetweenSlices = std::function<void()>;
+    void setBetweenSlices(BetweenSlices betweenSlices)
+    {
+        m_betweenSlices = std::move(betweenSlices);
+    }
+    /// Strings are turned into text this many bytes at a time.
+    static constexpr qsizetype kSlice = 256 * 1024;
+
     qsizetype position() const { return m_position; }
     /// Whether a read failed for want of bytes: the stream was cut short, or
     /// a piece of it ended before the value that was read.
     bool ranShort() const { return m_ranShort; }
+    /// Where the 4-byte length of a tag 10 value lies whose bytes ran past
+    /// the stream's end, and that length: a file reader may skip such bytes
+    /// in the file rather than read them.
+    struct ShortBinary {
+        qsizetype lengthAt = 0;
+        quint32 length = 0;
+    };
+    std::optional<ShortBinary> shortBinary() const { return m_shortBinary; }
     qsizetype bytesLeft() const { return m_stream.size() - m_position; }
     bool atEnd() const { return m_position == m_stream.size(); }
 
@@ -91,4 +110,11 @@ private:
     qsizetype m_position = 0;
     int m_depth = 0;
     mutable bool m_ranShort = false;
+    std::optional<ShortBinary> m_shortBinary;
+    BetweenSlices m_betweenSlices;
+
+    /// The bytes of a tag 10 value, from its 4-byte length on.
+    QByteArrayView readBinaryBytes();
+    /// \a bytes of a tag 12, 18 or 20 as text, a slice at a time.
+    QString decodeInSlices(QByteArrayView bytes, ObjectStreamTag tag) const;
 };

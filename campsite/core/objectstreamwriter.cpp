@@ -97,8 +97,10 @@ void ObjectStreamWriter::writeBinary(QByteArrayView bytes)
 
 void ObjectStreamWriter::writeString(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.size() < 2 * text.size()) {
+    // UTF-8 cannot carry a surrogate without its pair (toUtf8() makes it a
+    // question mark): such text keeps the 16-bit form, unit for unit.
+    const QByteArray utf8 = QStringView(text).isValidUtf16() ? text.toUtf8() : QByteArray();
+    if (!utf8.isEmpty() && utf8.size() < 2 * text.size()) {
         if (Windows1252::isAscii(text)) {
             if (utf8.size() <= 255) {
                 writeTag(ObjectStreamTag::String);

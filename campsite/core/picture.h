@@ -25,6 +25,12 @@ public:
     /// The bytes of decoded pixels kept at once; beyond it, the pictures used
     /// longest ago give theirs up. The one picture in use always keeps its own.
     static constexpr qint64 kDecodedBudget = 16 * 1024 * 1024;
+    /// No picture block beyond this many bytes is decoded: the image reader
+    /// allocates at most 256 MB for a picture, and a bitmap file holds at
+    /// most two bytes for each byte of pixels decoded (run-length coding of
+    /// single pixels), some headers and a palette besides. A file reader
+    /// skips larger blocks without reading them.
+    static constexpr qint64 kLargestBlock = 2 * 256 * 1024 * 1024 + 64 * 1024;
 
     /// No picture.
     Picture() = default;

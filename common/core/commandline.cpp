@@ -1,5 +1,7 @@
 #include "common/core/commandline.h"
 
+#include "common/core/regularfile.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -145,8 +147,14 @@ std::optional<int> CommandLine::answerEarly(int& argc, char** argv)
 {
     QStringList arguments;
     arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) {
+        // A file's name may hold bytes that are no UTF-8: they are kept, so
+        // that the file opens (the toolkit's arguments() makes them U+FFFD).
+        const QByteArray bytes(argv[i]);
+        arguments.append(fileNameFromBytes(bytes));
+        if (const QString lossy = QString::fromLocal8Bit(bytes); lossy != arguments.back())
+            m_exactArguments.insert(lossy, arguments.back());
+    }
     // The toolkit's options are set aside here as the toolkit will take them, so
     // a mistake is told before the display is opened (and needs none).
     switch (parse(withoutToolkitOptions(arguments))) {
@@ -170,7 +178,10 @@ std::optional<int> CommandLine::answerEarly(int& argc, char** argv)
 
 std::optional<int> CommandLine::answer(const QStringList& arguments)
 {
-    switch (parse(arguments + m_programOnly)) {
+    QStringList exact = arguments;
+    for (QString& argument : exact)
+        argument = m_exactArguments.value(argument, argument);
+    switch (parse(exact + m_programOnly)) {
     case Request::Help:
     case Request::Version:
         print(stdout, m_text);

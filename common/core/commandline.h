@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -52,7 +53,8 @@ private:
     QString helpText() const;
 
     ProgramInfo m_program;
-    QStringList m_programOnly; ///< "--" and what follows it, kept from the toolkit
+    QStringList m_programOnly;                ///< "--" and what follows it, kept from the toolkit
+    QHash<QString, QString> m_exactArguments; ///< by the toolkit's spelling, where bytes were lost
     QString m_text;
     QString m_file;
 };

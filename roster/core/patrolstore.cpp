@@ -1,6 +1,7 @@
 #include "roster/core/patrolstore.h"
 
 #include "common/core/failure.h"
+#include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
 #include <QCryptographicHash>
@@ -46,7 +47,7 @@ PatrolStore::Reading PatrolStore::read() const
     if (!info.isFile() || info.size() > kMaxFileSize)
         return reading;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return reading;
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     const qsizetype magicSize = qsizetype(sizeof kMagic - 1);

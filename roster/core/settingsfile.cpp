@@ -29,7 +29,7 @@ Load load(const QString& path, CSimpleIniA& ini)
     QFile file(path);
     if (!file.exists())
         return Load::Missing;
-    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return Load::Unreadable;
     if (file.size() > SettingsFile::kMaxFileSize)
         return Load::TooLarge;

@@ -7,10 +7,12 @@
 #include "campsite/core/objectstreamwriter.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace HostileCampsites {
 
@@ -158,6 +160,120 @@ inline QByteArray bareLabels(qsizetype fileBytes)
     }
     writer.writeEndOfList();
     return writer.takeData();
+}
+
+/// A campsite of \a count labels, each with a caption of \a length ASCII
+/// characters of its own, one under another.
+inline QByteArray longCaptions(int count, qsizetype length)
+{
+    ObjectStreamWriter writer(count * (length + 96) + 8);
+    for (int i = 0; i < count; ++i) {
+        QString caption(length, u'w');
+        for (qsizetype c = 7; c < length; c += 8)
+            caption[c] = u' ';
+        const QString number = QString::number(i + 1);
+        caption.replace(0, number.size(), number);
+        writer.writeSignature();
+        writer.writeShortString(QStringLiteral("TLabel"));
+        writer.writeShortString(QStringLiteral("Label%1").arg(i + 1));
+        writer.writePropertyName(QStringLiteral("Top"));
+        writer.writeInteger(16 * i);
+        writer.writePropertyName(QStringLiteral("Caption"));
+        writer.writeString(caption);
+        writer.writeEndOfList();
+        writer.writeEndOfList();
+    }
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+/// A campsite of one image of 200 x 200 pixels at (8, 8), without a picture,
+/// whose hint is \a length ASCII characters on one line.
+inline QByteArray longHint(qsizetype length)
+{
+    QString hint(length, u'h');
+    for (qsizetype i = 9; i < length; i += 10)
+        hint[i] = u' ';
+    ObjectStreamWriter writer(length + 128);
+    writer.writeSignature();
+    writer.writeShortString(QStringLiteral("TImage"));
+    writer.writeShortString(QStringLiteral("Image1"));
+    for (const auto& [name, value] :
+         {std::pair{"Left", 8}, {"Top", 8}, {"Width", 200}, {"Height", 200}}) {
+        writer.writePropertyName(QLatin1String(name));
+        writer.writeInteger(value);
+    }
+    writer.writePropertyName(QStringLiteral("Hint"));
+    writer.writeString(hint);
+    writer.writeEndOfList();
+    writer.writeEndOfList();
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+/// A campsite of about \a fileBytes bytes made of bare labels, some 30 bytes
+/// each, whose names are not of the naming rule's form: "Q" and twelve
+/// digits with leading zeros ("Q000000000001").
+inline QByteArray bareLabelsOtherNames(qsizetype fileBytes)
+{
+    ObjectStreamWriter writer(fileBytes + 256);
+    for (qint64 i = 0; writer.data().size() < fileBytes; ++i) {
+        writer.writeSignature();
+        writer.writeShortString(QStringLiteral("TLabel"));
+        writer.writeShortString(QStringLiteral("Q%1").arg(i + 1, 12, 10, QLatin1Char('0')));
+        writer.writeEndOfList();
+        writer.writeEndOfList();
+    }
+    writer.writeEndOfList();
+    return writer.takeData();
+}
+
+/// A campsite whose first object, an image, holds a picture block of \a
+/// blockBytes bytes ("TBitmap", its size, "BM", then zeros), with a label
+/// after it: written by writeTo(), the zeros are a hole in the file and cost
+/// no disk.
+struct HugePicture {
+    QByteArray head; ///< up to the block's first bytes
+    qint64 tailAt;   ///< where the rest, after the block, begins
+    QByteArray tail;
+
+    /// Writes the file, cut before its last \a cut bytes.
+    bool writeTo(const QString& fileName, qint64 cut = 0) const
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+            return false;
+        const QByteArray rest = tail.first(std::max<qsizetype>(0, tail.size() - cut));
+        return file.resize(std::min(tailAt, tailAt + tail.size() - cut)) && file.seek(tailAt) &&
+               file.write(rest) == rest.size();
+    }
+};
+inline HugePicture hugePicture(quint32 blockBytes)
+{
+    ObjectStreamWriter writer;
+    writer.writeSignature();
+    writer.writeShortString(QStringLiteral("TImage"));
+    writer.writeShortString(QStringLiteral("Image1"));
+    writer.writePropertyName(QStringLiteral("Picture.Data"));
+    writer.writeTag(ObjectStreamTag::Binary);
+    writer.writeUInt32(blockBytes);
+    HugePicture huge;
+    huge.head = writer.takeData();
+    huge.tailAt = huge.head.size() + qint64(blockBytes);
+    char size[4];
+    qToLittleEndian<quint32>(blockBytes - 12, size);
+    huge.head.append("\x07TBitmap", 8).append(size, 4).append("BM", 2);
+    ObjectStreamWriter after;
+    after.writeEndOfList();
+    after.writeEndOfList();
+    after.writeSignature();
+    after.writeShortString(QStringLiteral("TLabel"));
+    after.writeShortString(QStringLiteral("Label2"));
+    after.writeEndOfList();
+    after.writeEndOfList();
+    after.writeEndOfList();
+    huge.tail = after.takeData();
+    return huge;
 }
 
 } // namespace HostileCampsites

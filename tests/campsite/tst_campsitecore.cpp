@@ -2,6 +2,7 @@
 #include "campsite/core/campsitelayout.h"
 #include "campsite/core/grabhandles.h"
 #include "campsite/core/inspectorrows.h"
+#include "campsite/core/layoutpainter.h"
 #include "campsite/core/nameregistry.h"
 #include "campsite/core/selection.h"
 #include "campsite/core/viewtransform.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUndoStack>
@@ -136,6 +139,14 @@ private slots:
                                          << "ZÉLIE1" << true;
         QTest::newRow("sign that lowers to a letter") << "Kelvin"
                                                       << "\u212Aelvin" << true;
+        QTest::newRow("zeros before the number") << "Q00000000001"
+                                                 << "q00000000001" << true;
+        QTest::newRow("fewer zeros") << "Q00000000001"
+                                     << "Q0000000001" << false;
+        QTest::newRow("zeros after") << "Q0001"
+                                     << "Q1000" << false;
+        QTest::newRow("short") << "abcd"
+                               << "ABCD" << true;
     }
     void namesAreComparedWithoutCase()
     {
@@ -178,6 +189,15 @@ private slots:
         QTest::newRow("other word") << "Tent7" << false;
         QTest::newRow("other digit") << u"Image\u0661"_qs << false;
         QTest::newRow("empty") << "" << false;
+        // Kept compactly, not as strings, though not of the rule's form.
+        QTest::newRow("zeros before the number") << "Q00000000001" << false;
+        QTest::newRow("zeros alone") << "Tent000" << false;
+        QTest::newRow("short") << "abcd" << false;
+        QTest::newRow("short with a zero") << "Tent0" << false;
+        QTest::newRow("short Latin-1") << u"Zeltä"_qs << false;
+        QTest::newRow("number too large") << "Q99999999999" << false;
+        QTest::newRow("many zeros") << QString("Q") + QString(40, '0') + "5" << false;
+        QTest::newRow("long word") << "SomeLongerWordWithout" << false;
     }
     void objectNamesKeepTheirSpelling()
     {
@@ -625,6 +645,51 @@ private slots:
                              font);
         QCOMPARE(text->geometry.size(), captionSize(QStringLiteral("Kitchen"), font));
         QVERIFY(text->geometry.width() > 10);
+    }
+
+    // Painted without a clip of its own (as the layout area paints), a label
+    // of a long caption draws only what lies over the device, not megabytes.
+    void aLongCaptionIsDrawnOnlyOverTheDevice()
+    {
+        CampsiteObject label;
+        label.kind = CampsiteObject::Kind::Label;
+        label.geometry = QRect(8, 8, kCoordinateLimit - 8, 13);
+        label.setCaption(QString(2'000'000, u'w'));
+        QPicture picture;
+        picture.setBoundingRect(QRect(0, 0, 300, 40));
+        {
+            QPainter painter(&picture);
+            LayoutPainter().paintObject(painter, label, Qt::white);
+        }
+        QVERIFY2(picture.size() < 16 * 1024, qPrintable(QString::number(picture.size())));
+    }
+
+    void screenfulsOfText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short") << "A tent"
+                               << "A tent";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a few lines") << "one\ntwo\n"
+                                     << "one\ntwo\n";
+        QTest::newRow("one long line")
+            << QString(20'000'000, u'h') << QString(kScreenfulColumns, u'h') + ellipsis;
+        QStringList lines(100, QStringLiteral("line"));
+        QTest::newRow("many lines")
+            << lines.join(u'\n') << lines.first(kScreenfulLines).join(u'\n') + u'\n' + ellipsis;
+        QTest::newRow("a pair at the cut")
+            << QString(kScreenfulColumns - 1, u'x') + u"\U0001F332tail"_qs
+            << QString(kScreenfulColumns - 1, u'x') + ellipsis;
+    }
+
+    void screenfulsOfText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(screenfulOf(text), shown);
     }
 
     void longCaptionsAreMeasuredAndDrawnInPieces()

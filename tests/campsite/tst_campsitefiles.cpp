@@ -3,6 +3,8 @@
 #include "campsite/core/campsitefile.h"
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamerror.h"
+#include "campsite/core/objectstreamreader.h"
+#include "campsite/core/picture.h"
 #include "tests/campsite/campsitefixture.h"
 #include "tests/campsite/hostilecampsites.h"
 #include "tests/support/filecontents.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,6 +153,79 @@ private slots:
         ReadLayout cut;
         QCOMPARE(failureOf([&] { CampsiteFile::read(fileName, cut); }),
                  fileName + " can not be read");
+    }
+
+    // Reading one large entry is heard from piece by piece, and may be cancelled there.
+    void hearsAndCancelsInsideOneEntry()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("caption.gnd");
+        const QByteArray contents = HostileCampsites::longCaption(8 << 20);
+        writeFileContents(fileName, contents);
+        QList<qsizetype> heard;
+        ReadLayout layout;
+        CampsiteFile::read(fileName, layout, [&](qsizetype bytesRead) {
+            heard.append(bytesRead);
+            return true;
+        });
+        QVERIFY(heard.size() > 3);
+        QVERIFY(heard.front() < (4 << 20));
+        QVERIFY(std::is_sorted(heard.begin(), heard.end()));
+        QCOMPARE(heard.back(), contents.size() - 1);
+
+        ReadLayout cancelled;
+        int asked = 0;
+        QVERIFY_THROWS_EXCEPTION(CampsiteStream::ReadCancelled,
+                                 CampsiteFile::read(fileName, cancelled, [&](qsizetype) {
+                                     ++asked;
+                                     return false;
+                                 }));
+        QCOMPARE(asked, 1);
+        QCOMPARE(cancelled.size(), 0);
+
+        // Once its bytes are read, the caption is turned into text slice by
+        // slice, heard at the count of the bytes read (the file's end is heard
+        // after the entry), and may be cancelled there too.
+        const qsizetype last = heard[heard.size() - 2];
+        const qsizetype decoding = std::count(heard.begin(), heard.end(), last);
+        QVERIFY(decoding >= (8 << 20) / ObjectStreamReader::kSlice / 2);
+        const qsizetype stopAt = heard.indexOf(last) + decoding / 2;
+        ReadLayout stopped;
+        qsizetype calls = 0;
+        QVERIFY_THROWS_EXCEPTION(
+            CampsiteStream::ReadCancelled,
+            CampsiteFile::read(fileName, stopped, [&](qsizetype) { return calls++ < stopAt; }));
+        QCOMPARE(calls, stopAt + 1);
+        QCOMPARE(stopped.size(), 0);
+    }
+
+    // A picture block larger than any picture that decodes is passed over in
+    // the file, not read: the objects around it are read (the image without
+    // a picture), and a file that ends inside the block fails at once.
+    void skipsAPictureBlockTooLargeToDecode()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("huge.gnd");
+        const HostileCampsites::HugePicture huge =
+            HostileCampsites::hugePicture(quint32(Picture::kLargestBlock + 1));
+        QVERIFY(huge.writeTo(fileName));
+        QList<qsizetype> heard;
+        ReadLayout layout{QStringList()};
+        CampsiteFile::read(fileName, layout, [&](qsizetype bytesRead) {
+            heard.append(bytesRead);
+            return true;
+        });
+        QCOMPARE(layout.names(), QStringList({"Image1", "Label2"}));
+        QVERIFY(layout.at(0).picture.isNull());
+        // Nothing heard from within the block: it was never read.
+        QCOMPARE(heard.size(), 2);
+        QCOMPARE(heard.front(), huge.tailAt + 2);
+
+        QVERIFY(huge.writeTo(fileName, huge.tail.size() + 1));
+        ReadLayout cut;
+        QCOMPARE(failureOf([&] { CampsiteFile::read(fileName, cut); }),
+                 fileName + " can not be read");
+        QCOMPARE(cut.size(), 0);
     }
 
     void givesTheSystemsReasonForAFileItMayNotReplace()

@@ -7,6 +7,7 @@
 #include "tests/campsite/hostilecampsites.h"
 #include "tests/support/readlayout.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -143,6 +144,12 @@ private slots:
         QTest::newRow("one letter and a CJK one") << u"a\u65e5"_qs << 18 << 4 + 4;
         QTest::newRow("outside the BMP") << u"x\U0001F332"_qs << 20 << 4 + 5;
         QTest::newRow("outside the BMP alone") << u"\U0001F332"_qs << 18 << 4 + 4;
+        // UTF-8 cannot carry a surrogate without its pair: 16 bits, unit for unit.
+        const QChar high(0xD800), low(0xDC00);
+        QTest::newRow("unpaired surrogates and zeros")
+            << QString(high) + u"L"_qs + QString(3, QChar(0)) + high << 18 << 4 + 12;
+        QTest::newRow("a low surrogate first") << QString(low) + u"ab"_qs << 18 << 4 + 6;
+        QTest::newRow("a high surrogate last") << u"ab"_qs + high << 18 << 4 + 6;
     }
 
     void writesCaptionsByTheStringRule()
@@ -210,6 +217,41 @@ private slots:
         ReadLayout layout;
         CampsiteStream::read(labelWithProperty("Caption", value), layout, Mode::Clipboard);
         QCOMPARE(layout.at(0).caption(), caption);
+    }
+
+    // A long string is turned into text slice by slice, heard between the
+    // slices, to the same text as at once: also UTF-8 with sequences broken
+    // anywhere, and 16-bit units that do not pair.
+    void readsALongStringInSlices_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::newRow("tag 12") << 0x0c;
+        QTest::newRow("tag 18") << 0x12;
+        QTest::newRow("tag 20") << 0x14;
+    }
+
+    void readsALongStringInSlices()
+    {
+        QFETCH(int, tag);
+        QRandomGenerator random(tag);
+        const char pieces[][5] = {"a",    "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+                                  "\x80", "\xc3",     "\xe2\x82",     "\xf0\x9f",
+                                  "\xff"};
+        QByteArray bytes;
+        while (bytes.size() < 4 * ObjectStreamReader::kSlice + 2)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        bytes.truncate(4 * ObjectStreamReader::kSlice + 2);
+        const qsizetype length = tag == 0x12 ? bytes.size() / 2 : bytes.size();
+        const QByteArray value = char(tag) + uint32(quint32(length)) + bytes;
+
+        ObjectStreamReader whole(value);
+        const QString expected = whole.readStringPayload(whole.readTag());
+        ObjectStreamReader sliced(value);
+        int between = 0;
+        sliced.setBetweenSlices([&] { ++between; });
+        QCOMPARE(sliced.readStringPayload(sliced.readTag()), expected);
+        QVERIFY(sliced.atEnd());
+        QCOMPARE(between, 4);
     }
 
     void readsAndSkipsEveryTag()

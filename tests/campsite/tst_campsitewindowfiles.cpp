@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -223,6 +224,26 @@ private slots:
         QCOMPARE(open(pipe), pipe + " can not be read.");
         runHandler([&] { form->openCampsite(pipe); });
         QCOMPARE(lastMessage(), pipe + " can not be read.");
+    }
+
+    // A hint of megabytes shows a screenful when the pointer rests on its image.
+    void showsAScreenfulOfALongHint()
+    {
+        const QString fileName = folder.filePath("hint.gnd");
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(HostileCampsites::longHint(1 << 20)) > 0);
+        file.close();
+        runHandler([&] { form->openCampsite(fileName); });
+        QCOMPARE(document->objects().size(), 1);
+        const QString hint = document->objects().front()->hint();
+        QCOMPARE(hint.size(), 1 << 20);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(20, 20), stage->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(stage, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), screenfulOf(hint));
+        QVERIFY(QToolTip::text().size() <= kScreenfulColumns + 1);
+        QToolTip::hideText();
     }
 
     void reportsASaveThatFails()

@@ -1,8 +1,14 @@
 // What the programs make of their command line: --help, --version, the one file
 // to open ("--" first when its name starts with "-"), and the mistakes.
 #include "common/core/commandline.h"
+#include "common/core/regularfile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +153,43 @@ private slots:
         CommandLine commandLine(kOpensFiles);
         QCOMPARE(commandLine.answerEarly(argc, argv.data()), status);
         QCOMPARE(argc, argumentsLeft);
+    }
+
+    void aNameThatIsNoUtf8OpensAsTheFileItNames_data()
+    {
+        QTest::addColumn<bool>("afterSeparator");
+        QTest::newRow("plain") << false;
+        QTest::newRow("after --") << true;
+    }
+
+    void aNameThatIsNoUtf8OpensAsTheFileItNames()
+    {
+        QFETCH(bool, afterSeparator);
+        QTemporaryDir folder;
+        const QByteArray name = QFile::encodeName(folder.path()) + "/bad\xffname\xc3.gnd";
+        const int made = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "TPF0", 4), 4);
+        ::close(made);
+
+        QByteArray words[] = {"pitchgrid", "--", name};
+        QList<char*> argv;
+        for (QByteArray& word : words)
+            if (afterSeparator || word != "--")
+                argv.append(word.data());
+        int argc = int(argv.size());
+        argv.append(nullptr);
+        CommandLine commandLine(kOpensFiles);
+        QCOMPARE(commandLine.answerEarly(argc, argv.data()), std::nullopt);
+        // As the toolkit gives the arguments back: each byte that is no UTF-8 lost.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QCOMPARE(commandLine.answer(arguments), std::nullopt);
+        QCOMPARE(fileNameBytes(commandLine.file()), name);
+        QFile file(commandLine.file());
+        QVERIFY(openRegularFile(file));
+        QCOMPARE(file.readAll(), QByteArray("TPF0"));
     }
 
     void helpOfAProgramWithoutFilesMentionsNone()

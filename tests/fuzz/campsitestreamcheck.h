@@ -55,6 +55,12 @@ inline void check(QByteArrayView bytes)
     }
     if (again.size() != lenient.size() || written(again) != stream)
         broken("a written stream reads back differently");
+    // Text comes back as it was read, whatever it holds.
+    for (int i = 0; i < lenient.size(); ++i) {
+        if (again.at(i).caption() != lenient.at(i).caption() ||
+            again.at(i).hint() != lenient.at(i).hint())
+            broken("a caption or hint reads back changed");
+    }
 }
 
 } // namespace CampsiteStreamCheck
