@@ -196,21 +196,26 @@ int StageAccessible::widgetChildCount() const
     return QAccessibleWidget::childCount();
 }
 
-int StageAccessible::childCount() const
+int StageAccessible::objectCount() const
 {
     const CampsiteDocument* document = stage()->document();
-    return widgetChildCount() + (document ? document->layout().size() : 0);
+    return document ? document->layout().size() : 0;
+}
+
+// The objects come first, in creation order; the area's own scroll bars after them.
+int StageAccessible::childCount() const
+{
+    return objectCount() + widgetChildCount();
 }
 
 QAccessibleInterface* StageAccessible::child(int index) const
 {
-    const int widgets = widgetChildCount();
-    if (index < widgets)
-        return QAccessibleWidget::child(index);
-    const CampsiteDocument* document = stage()->document();
-    if (!document || index - widgets >= document->layout().size())
+    const int objects = objectCount();
+    if (index < 0)
         return nullptr;
-    return objectChild(&document->layout().at(index - widgets));
+    if (index >= objects)
+        return QAccessibleWidget::child(index - objects);
+    return objectChild(&stage()->document()->layout().at(index));
 }
 
 QAccessibleInterface* StageAccessible::objectChild(const CampsiteObject* object) const
@@ -224,9 +229,10 @@ QAccessibleInterface* StageAccessible::objectChild(const CampsiteObject* object)
 
 int StageAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const int widgets = widgetChildCount();
-    if (child && child->object())
-        return QAccessibleWidget::indexOfChild(child);
+    if (child && child->object()) {
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < 0 ? -1 : objectCount() + index;
+    }
     const CampsiteDocument* document = stage()->document();
     if (!child || !document)
         return -1;
@@ -237,7 +243,7 @@ int StageAccessible::indexOfChild(const QAccessibleInterface* child) const
     const auto& objects = document->layout().objects();
     const auto at = std::find_if(objects.begin(), objects.end(),
                                  [object](const auto& each) { return each.get() == object; });
-    return at == objects.end() ? -1 : widgets + int(at - objects.begin());
+    return at == objects.end() ? -1 : int(at - objects.begin());
 }
 
 QAccessibleInterface* StageAccessible::childAt(int x, int y) const

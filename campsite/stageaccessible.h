@@ -33,6 +33,7 @@ public:
 private:
     TDsnStage* stage() const;
     int widgetChildCount() const;
+    int objectCount() const;
 
     mutable QHash<const CampsiteObject*, QAccessible::Id> m_children;
 };

@@ -261,7 +261,9 @@ private slots:
         place(form->DsnButton6, {96, 96}, {160, 112});
         QAccessibleInterface* area = QAccessible::queryAccessibleInterface(stage);
         QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Camp Grounds"));
-        QCOMPARE(area->childCount(), 2);
+        // The objects first, then the area's own parts (its scroll bars).
+        const int parts = int(stage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+        QCOMPARE(area->childCount(), 2 + parts);
         QAccessibleInterface* first = area->child(0);
         QAccessibleInterface* second = area->child(1);
         QCOMPARE(first->role(), QAccessible::Graphic);
@@ -281,7 +283,7 @@ private slots:
         document->move({tent}, {2000, 0});
         QVERIFY(first->state().invisible);
         QTest::keyClick(stage, Qt::Key_Delete);
-        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->childCount(), 1 + parts);
         QCOMPARE(area->child(0)->text(QAccessible::Name), QStringLiteral("Label2: Label2"));
         // The palette is one radio group; the templates' holder is never on show.
         QAccessibleInterface* tentButton = QAccessible::queryAccessibleInterface(form->DsnButton1);
