@@ -76,7 +76,8 @@ wait "$program" || status=$?
 [ "$status" = 0 ] || fail "pitchgrid ended by SIGTERM with status $status"
 copy_holds 3 || fail "SIGTERM left no recovery copy of the unsaved tent"
 
-# The roster program: SIGTERM writes roster.ini and the patrol store, as a close does.
+# The roster program: SIGTERM writes roster.ini, as a close does; a run that changed
+# none of the remembered lists leaves the patrol store as it was (here: none).
 start_wizard
 kill -TERM "$PROGRAM_PID"
 wait_until "SIGTERM did not end dutyroll" gone "$PROGRAM_PID"
@@ -84,5 +85,5 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 [ "$status" = 0 ] || fail "dutyroll ended by SIGTERM with status $status"
 [ -s "$XDG_CONFIG_HOME/roster.ini" ] || fail "SIGTERM did not write roster.ini"
-[ -s "$XDG_CONFIG_HOME/roster-patrol.dat" ] || fail "SIGTERM did not write the patrol store"
+[ ! -e "$XDG_CONFIG_HOME/roster-patrol.dat" ] || fail "a run that changed nothing wrote the patrol store"
 echo "recovery: passed"
