@@ -31,13 +31,8 @@ int main(int argc, char* argv[])
     offerCampsiteRecovery(*recovery, *Form1->document());
     // A logout or "kill" ends the run at once, nobody may be there to answer:
     // unsaved work goes into its recovery copy.
-    bool ended = false;
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, Form1, [&] {
-        ended = true;
-        recovery->store().flush();
-        QCoreApplication::exit(0);
-    });
+    terminationSignals.endRunKeeping(recovery->store());
 
     Form1->show(); // calls Splash before the window appears
     if (const QString file = commandLine.file(); !file.isEmpty()) {
@@ -51,7 +46,7 @@ int main(int argc, char* argv[])
     }
     const int result = application.exec();
     // Closed by the user, who saved or discarded the changes: nothing is left to recover.
-    if (!ended)
+    if (!terminationSignals.endedBySignal())
         recovery->store().discard();
     delete recovery;
     delete Form1;

@@ -44,19 +44,14 @@ int main(int argc, char* argv[])
     // A logout or "kill" ends the run as a close does, without asking anything:
     // the settings and the patrol are stored as always, the roster goes into its
     // recovery copy.
-    bool ended = false;
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, Form1, [&] {
-        ended = true;
-        recovery->store().flush();
-        QCoreApplication::exit(0);
-    });
+    terminationSignals.endRunKeeping(recovery->store());
 
     Form1->show();
     const int result = application.exec();
     fonts.wait(); // its thread uses Qt's fonts: done before the application goes
     // Closed by the user: the roster is left behind as after every close.
-    if (!ended)
+    if (!terminationSignals.endedBySignal())
         recovery->store().discard();
     delete recovery;
     destroyRosterWindows(settings);

@@ -1,5 +1,8 @@
 #include "common/core/terminationsignals.h"
 
+#include "common/core/recoverystore.h"
+
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -58,4 +61,13 @@ void TerminationSignals::readSignal()
     unsigned char number = 0;
     while (::read(g_sockets[1], &number, 1) == 1)
         emit received(number);
+}
+
+void TerminationSignals::endRunKeeping(RecoveryStore& recovery)
+{
+    connect(this, &TerminationSignals::received, this, [this, &recovery] {
+        m_ended = true;
+        recovery.flush();
+        QCoreApplication::exit(0);
+    });
 }

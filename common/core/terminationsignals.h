@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QSocketNotifier;
+class RecoveryStore;
 
 /// SIGTERM and SIGHUP (a logout, a shutdown, "kill") heard through the event
 /// loop: the handler only writes the signal's number to one end of a socket
@@ -14,6 +15,12 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    /// Ends the run at the first signal, at once: nobody may be there to answer a
+    /// question, so unsaved work goes into \a recovery's copy and the event loop
+    /// ends with status 0. Whether it was so ended is \a endedBySignal.
+    void endRunKeeping(RecoveryStore& recovery);
+    bool endedBySignal() const { return m_ended; }
+
 signals:
     /// SIGTERM or SIGHUP arrived; \a signal is its number.
     void received(int signal);
@@ -22,4 +29,5 @@ private:
     void readSignal();
 
     QSocketNotifier* m_notifier = nullptr;
+    bool m_ended = false;
 };
