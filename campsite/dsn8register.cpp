@@ -174,8 +174,23 @@ QPoint TDsn8Register::snapped(QPoint position) const
 
 bool TDsn8Register::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_stage || !m_designMode || m_stage->isPanEvent(event))
+    if (watched != m_stage || !m_designMode)
         return QObject::eventFilter(watched, event);
+    // Only the mouse and the keys are the designer's; the area asks about them while it
+    // is whole (other events also come while it is being destroyed).
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (m_stage->isPanEvent(event))
+            return QObject::eventFilter(watched, event);
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // no meaning of its own: a press
