@@ -46,7 +46,7 @@ void writeCopy(const QString& path, const QByteArray& bytes)
 QString RecoveryStore::defaultFolder(const QString& program)
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification: a relative path is to be ignored.
+    // As the desktop's folder rules have it: a relative XDG_STATE_HOME is ignored.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + u'/' + program;
