@@ -96,6 +96,14 @@ def named(program, name):
     return None
 
 
+def on_show(program, name):
+    """named(), saying on stderr when nothing of that name is on show."""
+    control = named(program, name)
+    if control is None:
+        print("no control named %s on show" % name, file=sys.stderr)
+    return control
+
+
 def describe_node(accessible):
     return "%s '%s'" % (accessible.getRoleName(), accessible.name)
 
@@ -182,9 +190,8 @@ def main():
                     print(" > ".join(path))
         return 0
     if command == "about":
-        control = named(program, sys.argv[3])
+        control = on_show(program, sys.argv[3])
         if control is None:
-            print("no control named %s on show" % sys.argv[3], file=sys.stderr)
             return 1
         labels = [target.name for relation in control.getRelationSet()
                   if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
@@ -214,9 +221,8 @@ def main():
         print(describe_node(node) if node is not None else "")
         return 0
     if command == "children":
-        control = named(program, sys.argv[3])
+        control = on_show(program, sys.argv[3])
         if control is None:
-            print("no control named %s on show" % sys.argv[3], file=sys.stderr)
             return 1
         for child in control:
             if child is None or not showing(child):
@@ -228,9 +234,8 @@ def main():
             print(" ".join([describe_node(child)] + marks))
         return 0
     if command == "cells":
-        table = named(program, sys.argv[3])
+        table = on_show(program, sys.argv[3])
         if table is None:
-            print("no table named %s on show" % sys.argv[3], file=sys.stderr)
             return 1
         grid = table.queryTable()
         for row in range(grid.nRows):
