@@ -23,15 +23,20 @@ has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 on_screen() { # on_screen LEFT TOP RIGHT BOTTOM
     [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$3" -le 1280 ] && [ "$4" -le 1024 ]
 }
-# settled ID: the window's frame, once two looks a moment apart agree (the
-# program may move it again when the window manager's frame becomes known)
+# settled ID: the window's frame, once it has stayed the same for a second of looks (the
+# program moves it again when the window manager's frame becomes known, later on a busy machine)
 settled() {
-    local before after
+    local before after same=0
     before=$(frame "$1")
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         sleep 0.2
         after=$(frame "$1")
-        [ "$after" = "$before" ] && { echo "$after"; return 0; }
+        if [ "$after" = "$before" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 5 ] && { echo "$after"; return 0; }
+        else
+            same=0
+        fi
         before=$after
     done
     fail "window $1 keeps moving"
