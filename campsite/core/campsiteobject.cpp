@@ -137,8 +137,18 @@ void CampsiteObject::setSize(QSize size)
 
 QSize CaptionSizer::size(const QString& caption) const
 {
-    if (caption.size() <= kCaptionPiece)
+    if (caption.size() <= kCaptionPiece) {
+        // The first shaping of a text whose characters the font lacks loads
+        // fallback fonts part-way through and may give another width than
+        // every later one (a NUL before such a character does): a label must
+        // take the same size each time its file is opened, so such a caption
+        // is measured once the fallbacks are in place.
+        const bool mayFallBack = std::any_of(caption.cbegin(), caption.cend(),
+                                             [](QChar c) { return c.unicode() >= 0x80; });
+        if (mayFallBack)
+            m_metrics.horizontalAdvance(caption);
         return {m_metrics.horizontalAdvance(caption), m_metrics.height()};
+    }
     PieceWidths widths(m_font);
     qreal width = 0;
     constexpr qsizetype kSlice = 256 * 1024;
