@@ -229,11 +229,14 @@ design_switch() {
 }
 
 # stage_picture FILE: the layout area of $window, as the screen shows it
+# (xwininfo's place is the window's own, inside any frame a window manager gave it)
 stage_picture() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local X Y
+    read -r X Y < <(xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
     screenshot "$WORK/screen.png"
-    convert "$WORK/screen.png" -crop "539x465+$((X + 120))+$((Y + 8))" +repage "$1"
+    convert "$WORK/screen.png" -crop "539x465+$((X + 120))+$((Y + 8))" +repage \
+        -define png:exclude-chunks=date,time "$1"
 }
 # settled_picture FILE: takes a picture of the layout area; succeeds once it is the same as the last one in FILE
 settled_picture() { stage_picture "$1.new"; cmp -s "$1" "$1.new" && return 0; mv "$1.new" "$1"; return 1; }
