@@ -3,6 +3,7 @@
 #include "campsite/layouttransfer.h"
 #include "common/core/commandline.h"
 #include "common/core/terminationsignals.h"
+#include "common/core/translations.h"
 #include "common/errorreport.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // The toolkit has taken its own options (-style, -platform, ...) out by now.
     if (const std::optional<int> status = commandLine.answer(QApplication::arguments()))
         return *status;
+    Translations::install(QStringLiteral("pitchgrid"));
 
     Form1 = new TForm1;
     auto* recovery = new CampsiteRecovery(

@@ -12,6 +12,10 @@ export FERNWICK_SPLASH_LOG=$WORK/splash.log
 export LD_LIBRARY_PATH=$BUILD/lib-recording
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
+# The programs speak the desktop's language: the tests read the English source texts
+# (a test of another language names it when it starts a program).
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 PIDS=()
 
 # running PID: whether that process started by this shell still runs. Not "kill -0": the

@@ -73,17 +73,18 @@ expect_files() { # expect_files PACKAGE PATH...: the package holds exactly these
 }
 doc() { echo "/usr/share/doc/$1/copyright /usr/share/doc/$1/changelog.gz"; }
 icons=/usr/share/icons/hicolor/scalable
+translations() { for language in de es fr; do echo "/usr/share/patroltools/translations/$1_$language.qm"; done; }
 # shellcheck disable=SC2046 # doc's paths are split on purpose
 expect_files fernwick "/$private/libfernwick.so" $(doc fernwick)
 # shellcheck disable=SC2046
 expect_files patrolia /usr/bin/dutyroll /usr/share/applications/dutyroll.desktop \
     $icons/apps/dutyroll.svg /usr/share/metainfo/org.patroltools.Patrolia.metainfo.xml \
-    /usr/share/man/man1/dutyroll.1.gz $(doc patrolia)
+    /usr/share/man/man1/dutyroll.1.gz $(doc patrolia) $(translations dutyroll)
 # shellcheck disable=SC2046
 expect_files tentwise /usr/bin/pitchgrid /usr/share/applications/pitchgrid.desktop \
     $icons/apps/pitchgrid.svg $icons/mimetypes/application-x-tentwise-campsite.svg \
     /usr/share/mime/packages/tentwise-campsite.xml /usr/share/metainfo/org.patroltools.Tentwise.metainfo.xml \
-    /usr/share/man/man1/pitchgrid.1.gz $(doc tentwise)
+    /usr/share/man/man1/pitchgrid.1.gz $(doc tentwise) $(translations pitchgrid)
 
 depends() { dpkg-deb -f "$WORK/packages/${1}_${version}_$(dpkg --print-architecture).deb" Depends | tr -d ' ' | tr ',' '\n'; }
 expect_depends() { # expect_depends PACKAGE DEPENDENCY...: each is in its Depends (versions aside, but for fernwick)

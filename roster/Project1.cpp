@@ -1,5 +1,6 @@
 #include "common/core/commandline.h"
 #include "common/core/terminationsignals.h"
+#include "common/core/translations.h"
 #include "roster/Unit2.h"
 #include "roster/core/rosterrecovery.h"
 #include "roster/core/rostersettings.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = commandLine.answer(QApplication::arguments()))
         return *status;
     fonts.applicationCreated();
+    Translations::install(QStringLiteral("dutyroll"));
     QApplication::setApplicationName(QStringLiteral("Patrolia"));
     QApplication::setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
 
