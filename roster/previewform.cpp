@@ -164,6 +164,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
         tool->setAutoExclusive(true);
     }
     toolBar->addSeparator();
+    //: A button that opens the preview's menu of saving and copying
     spdMenu = addButton(toolBar, tr("&Menu"), {});
     PopupMenu = new QMenu(this);
     SaveEMF1 = PopupMenu->addAction(tr("&Save all pages as EMF"));
