@@ -18,6 +18,7 @@
 #include "roster/suggestioncombo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,21 +35,37 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString kContinueHint = QStringLiteral("Click Here to continue...");
-const QString kBackHint = QStringLiteral("Click to go back...");
+QString continueHint()
+{
+    //: The hint of a picture button that turns to the next page of the wizard
+    return QCoreApplication::translate("TForm1", "Click Here to continue...");
+}
+
+QString backHint()
+{
+    //: The hint of a picture button that turns back to the page before
+    return QCoreApplication::translate("TForm1", "Click to go back...");
+}
 
 // The keys of the picture buttons, which never take the focus themselves. Continue and
 // back work wherever the focus is in the window, but only for the page on view; add and
 // delete work in their list. None of them is a key that an editor or a list uses.
 // Each key with the words a screen reader says for it (Qt would say "Ins" and "Del").
+// The words are translated where they are said.
 struct ButtonKey {
     QKeySequence sequence;
-    QString spoken;
+    const char* spoken;
+
+    QString spokenText() const { return QCoreApplication::translate("TForm1", spoken); }
 };
-const ButtonKey kContinueKey{Qt::ALT | Qt::Key_Right, QStringLiteral("Alt+Right")};
-const ButtonKey kBackKey{Qt::ALT | Qt::Key_Left, QStringLiteral("Alt+Left")};
-const ButtonKey kAddKey{Qt::Key_Insert, QStringLiteral("Insert")};
-const ButtonKey kDeleteKey{Qt::Key_Delete, QStringLiteral("Delete")};
+//: A key as a screen reader says it: the Alt key with the right arrow key
+const ButtonKey kContinueKey{Qt::ALT | Qt::Key_Right, QT_TRANSLATE_NOOP("TForm1", "Alt+Right")};
+//: A key as a screen reader says it: the Alt key with the left arrow key
+const ButtonKey kBackKey{Qt::ALT | Qt::Key_Left, QT_TRANSLATE_NOOP("TForm1", "Alt+Left")};
+//: A key as a screen reader says it: the Insert key
+const ButtonKey kAddKey{Qt::Key_Insert, QT_TRANSLATE_NOOP("TForm1", "Insert")};
+//: A key as a screen reader says it: the Delete key
+const ButtonKey kDeleteKey{Qt::Key_Delete, QT_TRANSLATE_NOOP("TForm1", "Delete")};
 
 /// Lets \a key click \a button while \a where (in \a context) is where the keys go, and
 /// says the key to screen readers. Clicked at once, not animated, so that keys typed
@@ -57,7 +74,7 @@ void giveKey(QToolButton* button, const ButtonKey& key, QWidget* where, Qt::Shor
 {
     auto* shortcut = new QShortcut(key.sequence, where, button, &QToolButton::click, context);
     shortcut->setAutoRepeat(false);
-    button->setAccessibleDescription(key.spoken);
+    button->setAccessibleDescription(key.spokenText());
 }
 
 /// A page's continue or back button: its key works wherever the focus is in the window
@@ -72,9 +89,11 @@ void giveListKeys(QWidget* list, QToolButton* add, QToolButton* remove)
 {
     giveKey(add, kAddKey, list, Qt::WidgetShortcut);
     giveKey(remove, kDeleteKey, list, Qt::WidgetShortcut);
-    list->setAccessibleDescription(QStringLiteral("%1: %2, %3: %4")
-                                       .arg(kAddKey.spoken, add->accessibleName(),
-                                            kDeleteKey.spoken, remove->accessibleName()));
+    //: A list's keys as a screen reader reads them: %1 the add key, %2 the add button's name,
+    //: %3 the delete key, %4 the delete button's name
+    list->setAccessibleDescription(QCoreApplication::translate("TForm1", "%1: %2, %3: %4")
+                                       .arg(kAddKey.spokenText(), add->accessibleName(),
+                                            kDeleteKey.spokenText(), remove->accessibleName()));
 }
 
 /// Names a suggestion box for screen readers, which otherwise read its text
@@ -163,7 +182,8 @@ TForm1::TForm1(QWidget* parent, PageBuilding building, RosterSettings* settings)
 {
     installPlatformFonts();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Patrolia"));
+    //: The program's name, the window's title
+    setWindowTitle(tr("Patrolia"));
     setWindowIcon(rosterIcon(QStringLiteral("icon.png")));
     setFixedSize(521, 333);
     setFont(platformFont(kFontFamily, kFontPixelSize));
@@ -180,11 +200,13 @@ TForm1::TForm1(QWidget* parent, PageBuilding building, RosterSettings* settings)
     if (building == PageBuilding::AllAtOnce)
         ensureAllPages();
 
-    Button2 = new QPushButton(QStringLiteral("Preferences..."), this);
+    //: A button 97 pixels wide
+    Button2 = new QPushButton(tr("Preferences..."), this);
     Button2->setGeometry(8, 312, 97, 17);
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
 
-    Label13 = new QLabel(QStringLiteral("Patrolia by Fernwick Scout Software \u00a9 2026"), this);
+    //: The credit line at the window's foot, in a space 297 pixels wide
+    Label13 = new QLabel(tr("Patrolia by Fernwick Scout Software © 2026"), this);
     Label13->setGeometry(131, 314, 297, 13);
     QFont bold = font();
     bold.setBold(true);
@@ -194,7 +216,8 @@ TForm1::TForm1(QWidget* parent, PageBuilding building, RosterSettings* settings)
     // The components: the save dialog and the print-preview component keep the
     // settings of the window's layout (their defaults).
     SaveDialog1 = new TSaveDialog(this);
-    SaveDialog1->Filter = QStringLiteral("Rich Text (*.rtf)");
+    //: The save dialog's filter: translate the description, keep the pattern in brackets
+    SaveDialog1->Filter = tr("Rich Text (*.rtf)");
     PreviewPrinter1 = new TPreviewPrinter(this);
 
     setTabOrders();
@@ -277,12 +300,12 @@ void TForm1::ensureAllPages()
 
 void TForm1::buildPage0(QWidget* page)
 {
+    //: The welcome page's text, in a space of 505 by 41 pixels
     Label1 = new QLabel(
-        QStringLiteral(
-            "Welcome to Patrolia. This program will allow you to create and save a roster as Rich "
-            "Text for distribution. This program also allows you to print the roster(s) out for "
-            "your patrol. All you have to do is fill out some text boxes and add some data and "
-            "you will have an official Boy Scout roster."),
+        tr("Welcome to Patrolia. This program will allow you to create and save a roster as Rich "
+           "Text for distribution. This program also allows you to print the roster(s) out for "
+           "your patrol. All you have to do is fill out some text boxes and add some data and "
+           "you will have an official Boy Scout roster."),
         page);
     Label1->setGeometry(0, 8, 505, 41);
     Label1->setWordWrap(true);
@@ -290,7 +313,7 @@ void TForm1::buildPage0(QWidget* page)
 
     SpeedButton1 =
         speedButton(page, QRect(280, 256, 217, 41), QStringLiteral("continue-large"), QString());
-    SpeedButton1->setText(QStringLiteral("Click Here to continue"));
+    SpeedButton1->setText(tr("Click Here to continue"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setIconSize(QSize(32, 32));
     SpeedButton1->setAutoRaise(true);
@@ -300,31 +323,34 @@ void TForm1::buildPage0(QWidget* page)
 
 void TForm1::buildPage1(QWidget* page)
 {
-    Label2 =
-        label(page, QPoint(8, 8), QStringLiteral("What is the title of the roster going to be?"));
+    Label2 = label(page, QPoint(8, 8), tr("What is the title of the roster going to be?"));
+    // Default entries end up in the roster's files: the same words in every language.
     Edit1 = new QLineEdit(QStringLiteral("The Cool Patrol's Roster"), page);
     Edit1->setGeometry(24, 24, 185, 21);
     nameAfter(Label2, Edit1);
-    Label3 = label(page, QPoint(8, 56), QStringLiteral("What days are in the outing?"));
+    Label3 = label(page, QPoint(8, 56), tr("What days are in the outing?"));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Days"), page);
+    //: The caption of the group of day boxes
+    GroupBox1 = new QGroupBox(tr("Days"), page);
     GroupBox1->setGeometry(8, 72, 225, 97);
-    CheckBox1 = checkBox(GroupBox1, QPoint(8, 16), QStringLiteral("Sunday"));
-    CheckBox2 = checkBox(GroupBox1, QPoint(8, 32), QStringLiteral("Monday"));
-    CheckBox3 = checkBox(GroupBox1, QPoint(8, 48), QStringLiteral("Tuesday"));
-    CheckBox4 = checkBox(GroupBox1, QPoint(8, 64), QStringLiteral("Wednesday"));
-    CheckBox5 = checkBox(GroupBox1, QPoint(112, 16), QStringLiteral("Thursday"));
-    CheckBox6 = checkBox(GroupBox1, QPoint(112, 32), QStringLiteral("Friday"));
-    CheckBox7 = checkBox(GroupBox1, QPoint(112, 48), QStringLiteral("Saturday"));
+    //: A day's check box, 97 pixels wide
+    CheckBox1 = checkBox(GroupBox1, QPoint(8, 16), tr("Sunday"));
+    CheckBox2 = checkBox(GroupBox1, QPoint(8, 32), tr("Monday"));
+    CheckBox3 = checkBox(GroupBox1, QPoint(8, 48), tr("Tuesday"));
+    CheckBox4 = checkBox(GroupBox1, QPoint(8, 64), tr("Wednesday"));
+    CheckBox5 = checkBox(GroupBox1, QPoint(112, 16), tr("Thursday"));
+    CheckBox6 = checkBox(GroupBox1, QPoint(112, 32), tr("Friday"));
+    CheckBox7 = checkBox(GroupBox1, QPoint(112, 48), tr("Saturday"));
 
     Image1 = new QLabel(page);
     Image1->setGeometry(240, 40, 299, 284);
     Image1->setPixmap(rosterPicture(QStringLiteral("campsite.bmp")));
     Image1->setScaledContents(true);
-    Image1->setAccessibleName(QStringLiteral("A campsite"));
+    //: What a picture shows, said by screen readers
+    Image1->setAccessibleName(tr("A campsite"));
 
     SpeedButton2 =
-        speedButton(page, QRect(208, 264, 25, 33), QStringLiteral("continue"), kContinueHint);
+        speedButton(page, QRect(208, 264, 25, 33), QStringLiteral("continue"), continueHint());
     givePageKey(SpeedButton2, kContinueKey);
     Image1->lower();
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
@@ -332,20 +358,22 @@ void TForm1::buildPage1(QWidget* page)
 
 void TForm1::buildPage2(QWidget* page)
 {
-    Label4 = new QLabel(QStringLiteral("What meals are involved?"), page);
+    //: A label 129 pixels wide
+    Label4 = new QLabel(tr("What meals are involved?"), page);
     Label4->setGeometry(0, 8, 129, 17);
-    CheckBox8 = checkBox(page, QPoint(8, 24), QStringLiteral("Breakfast"));
-    CheckBox9 = checkBox(page, QPoint(8, 40), QStringLiteral("Lunch"));
-    CheckBox10 = checkBox(page, QPoint(8, 56), QStringLiteral("Dinner"));
+    //: A meal's check box, 97 pixels wide
+    CheckBox8 = checkBox(page, QPoint(8, 24), tr("Breakfast"));
+    CheckBox9 = checkBox(page, QPoint(8, 40), tr("Lunch"));
+    CheckBox10 = checkBox(page, QPoint(8, 56), tr("Dinner"));
 
     Image2 = new QLabel(page);
     Image2->setGeometry(128, 8, 84, 89);
     Image2->setPixmap(rosterPicture(QStringLiteral("cookpot.gif")));
     Image2->setAttribute(Qt::WA_TranslucentBackground);
-    Image2->setAccessibleName(QStringLiteral("A cooking pot"));
+    //: What a picture shows, said by screen readers
+    Image2->setAccessibleName(tr("A cooking pot"));
 
-    Label6 =
-        label(page, QPoint(0, 112), QStringLiteral("Who are some of the people in your patrol?"));
+    Label6 = label(page, QPoint(0, 112), tr("Who are some of the people in your patrol?"));
     Panel1 = new QFrame(page);
     Panel1->setGeometry(8, 128, 193, 129);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -354,22 +382,24 @@ void TForm1::buildPage2(QWidget* page)
     ListBox1->setGeometry(1, 1, 191, 127);
     nameAfter(Label6, ListBox1);
     SpeedButton3 = speedButton(page, QRect(200, 128, 25, 25), QStringLiteral("add-scout"),
-                               QStringLiteral("Add a Scout Name..."));
+                               tr("Add a Scout Name..."));
     SpeedButton4 = speedButton(page, QRect(200, 232, 25, 25), QStringLiteral("delete"),
-                               QStringLiteral("Delete the Selected name(s)"));
+                               tr("Delete the Selected name(s)"));
     giveListKeys(ListBox1, SpeedButton3, SpeedButton4);
 
-    const QString deleteHint = QStringLiteral("Delete the Selected");
-    Label7 = label(page, QPoint(232, 8), QStringLiteral("What are some breakfast meals?"));
+    //: The hint of the buttons that delete the selected meals of a list
+    const QString deleteHint = tr("Delete the Selected");
+    Label7 = label(page, QPoint(232, 8), tr("What are some breakfast meals?"));
     ListBox2 = new NameListBox(page);
     ListBox2->setGeometry(232, 24, 241, 57);
     nameAfter(Label7, ListBox2);
     SpeedButton5 = speedButton(page, QRect(472, 24, 25, 25), QStringLiteral("add-meal"),
-                               QStringLiteral("Add a Breakfast Meal..."));
+                               tr("Add a Breakfast Meal..."));
     SpeedButton6 = speedButton(page, QRect(472, 56, 25, 25), QStringLiteral("delete"), deleteHint);
-    SpeedButton6->setAccessibleName(deleteHint +
-                                    QStringLiteral(" breakfast meal(s)")); // hint stays
+    // The hint stays short; a screen reader says which list the button deletes from.
+    SpeedButton6->setAccessibleName(tr("Delete the Selected breakfast meal(s)"));
     giveListKeys(ListBox2, SpeedButton5, SpeedButton6);
+    // A suggestion picked goes into a list and its files, in the words it has here.
     JvComboBox3 = new SuggestionCombo(
         {QStringLiteral("Oatmeal"), QStringLiteral("Eggs"), QStringLiteral("Cheerios"),
          QStringLiteral("Cocoa Puffs"), QStringLiteral("Wheaties"), QStringLiteral("Lucky Charms"),
@@ -377,44 +407,47 @@ void TForm1::buildPage2(QWidget* page)
          QStringLiteral("Corn Flakes"), QStringLiteral("Cocoa Pebbles")},
         page);
     JvComboBox3->setGeometry(368, 80, 105, 21);
-    nameCombo(JvComboBox3, QStringLiteral("Breakfast suggestions"), Label7);
+    //: The name screen readers say for a box of suggested meals
+    nameCombo(JvComboBox3, tr("Breakfast suggestions"), Label7);
 
-    Label8 = label(page, QPoint(232, 96), QStringLiteral("What are some lunch meals?"));
+    Label8 = label(page, QPoint(232, 96), tr("What are some lunch meals?"));
     ListBox3 = new NameListBox(page);
     ListBox3->setGeometry(232, 112, 241, 57);
     nameAfter(Label8, ListBox3);
     SpeedButton7 = speedButton(page, QRect(472, 112, 25, 25), QStringLiteral("add-meal"),
-                               QStringLiteral("Add a Lunch Meal..."));
+                               tr("Add a Lunch Meal..."));
     SpeedButton8 = speedButton(page, QRect(472, 144, 25, 25), QStringLiteral("delete"), deleteHint);
-    SpeedButton8->setAccessibleName(deleteHint + QStringLiteral(" lunch meal(s)")); // hint stays
+    SpeedButton8->setAccessibleName(tr("Delete the Selected lunch meal(s)"));
     giveListKeys(ListBox3, SpeedButton7, SpeedButton8);
     JvComboBox2 = new SuggestionCombo({QStringLiteral("Soup"), QStringLiteral("Oatmeal"),
                                        QStringLiteral("Cold Cuts"), QStringLiteral("Sandwiches"),
                                        QStringLiteral("Omelets"), QStringLiteral("Hoagie")},
                                       page);
     JvComboBox2->setGeometry(344, 168, 129, 21);
-    nameCombo(JvComboBox2, QStringLiteral("Lunch suggestions"), Label8);
+    //: The name screen readers say for a box of suggested meals
+    nameCombo(JvComboBox2, tr("Lunch suggestions"), Label8);
 
-    Label9 = label(page, QPoint(232, 192), QStringLiteral("What are some dinner meals?"));
+    Label9 = label(page, QPoint(232, 192), tr("What are some dinner meals?"));
     ListBox4 = new NameListBox(page);
     ListBox4->setGeometry(232, 208, 241, 57);
     nameAfter(Label9, ListBox4);
     SpeedButton9 = speedButton(page, QRect(472, 208, 25, 25), QStringLiteral("add-meal"),
-                               QStringLiteral("Add a Dinner Meal..."));
+                               tr("Add a Dinner Meal..."));
     SpeedButton10 =
         speedButton(page, QRect(472, 240, 25, 25), QStringLiteral("delete"), deleteHint);
-    SpeedButton10->setAccessibleName(deleteHint + QStringLiteral(" dinner meal(s)")); // hint stays
+    SpeedButton10->setAccessibleName(tr("Delete the Selected dinner meal(s)"));
     giveListKeys(ListBox4, SpeedButton9, SpeedButton10);
     JvComboBox1 = new SuggestionCombo({QStringLiteral("Spaghetti"), QStringLiteral("Chicken"),
                                        QStringLiteral("Salad"), QStringLiteral("Beef Stew"),
                                        QStringLiteral("Pizza")},
                                       page);
     JvComboBox1->setGeometry(344, 264, 129, 21);
-    nameCombo(JvComboBox1, QStringLiteral("Dinner suggestions"), Label9);
+    //: The name screen readers say for a box of suggested meals
+    nameCombo(JvComboBox1, tr("Dinner suggestions"), Label9);
 
-    SpeedButton15 = speedButton(page, QRect(0, 264, 25, 41), QStringLiteral("back"), kBackHint);
+    SpeedButton15 = speedButton(page, QRect(0, 264, 25, 41), QStringLiteral("back"), backHint());
     SpeedButton11 =
-        speedButton(page, QRect(480, 272, 25, 33), QStringLiteral("continue"), kContinueHint);
+        speedButton(page, QRect(480, 272, 25, 33), QStringLiteral("continue"), continueHint());
 
     connect(SpeedButton3, &QToolButton::clicked, this, guarded([this] { SpeedButton3Click(); }));
     connect(SpeedButton4, &QToolButton::clicked, this, guarded([this] { SpeedButton4Click(); }));
@@ -436,7 +469,7 @@ void TForm1::buildPage2(QWidget* page)
 
 void TForm1::buildPage3(QWidget* page)
 {
-    Label10 = label(page, QPoint(0, 8), QStringLiteral("What are some snacks?"));
+    Label10 = label(page, QPoint(0, 8), tr("What are some snacks?"));
     Memo1 = new QPlainTextEdit(page);
     Memo1->setGeometry(8, 24, 489, 97);
     Memo1->setTabChangesFocus(true); // as the platform's memo: Tab goes on to the next control
@@ -446,9 +479,10 @@ void TForm1::buildPage3(QWidget* page)
                                        QStringLiteral("Yogurt"), QStringLiteral("Peeps")},
                                       page);
     JvComboBox4->setGeometry(384, 120, 113, 21);
-    nameCombo(JvComboBox4, QStringLiteral("Snack suggestions"), Label10);
+    //: The name screen readers say for a box of suggested snacks
+    nameCombo(JvComboBox4, tr("Snack suggestions"), Label10);
 
-    Label11 = label(page, QPoint(8, 144), QStringLiteral("What are some drinks?"));
+    Label11 = label(page, QPoint(8, 144), tr("What are some drinks?"));
     Memo2 = new QPlainTextEdit(page);
     Memo2->setGeometry(8, 160, 465, 121);
     Memo2->setTabChangesFocus(true);
@@ -460,11 +494,12 @@ void TForm1::buildPage3(QWidget* page)
                                        QStringLiteral("Root Beer"), QStringLiteral("Sarsaparilla")},
                                       page);
     JvComboBox5->setGeometry(376, 280, 97, 21);
-    nameCombo(JvComboBox5, QStringLiteral("Drink suggestions"), Label11);
+    //: The name screen readers say for a box of suggested drinks
+    nameCombo(JvComboBox5, tr("Drink suggestions"), Label11);
 
-    SpeedButton13 = speedButton(page, QRect(480, 232, 25, 33), QStringLiteral("back"), kBackHint);
+    SpeedButton13 = speedButton(page, QRect(480, 232, 25, 33), QStringLiteral("back"), backHint());
     SpeedButton12 =
-        speedButton(page, QRect(480, 264, 25, 41), QStringLiteral("continue"), kContinueHint);
+        speedButton(page, QRect(480, 264, 25, 41), QStringLiteral("continue"), continueHint());
 
     connect(JvComboBox4, &SuggestionCombo::fed, this, guarded([this] { JvComboBox4Change(); }));
     connect(JvComboBox5, &SuggestionCombo::fed, this, guarded([this] { JvComboBox5Change(); }));
@@ -484,30 +519,33 @@ void TForm1::buildPage4(QWidget* page)
     JvxRichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     JvxRichEdit1->setAcceptRichText(true);
     JvxRichEdit1->setTabChangesFocus(true);
-    JvxRichEdit1->setAccessibleName(QStringLiteral("Roster"));
+    //: The name screen readers say for the editor of the composed roster
+    JvxRichEdit1->setAccessibleName(tr("Roster"));
     const QFont editorFont = platformFont("Times New Roman", 13);
     JvxRichEdit1->setFont(editorFont);
     JvxRichEdit1->document()->setDefaultFont(editorFont);
 
     BitBtn1 = bitmapButton(page, QRect(466, 8, 33, 33), QStringLiteral("print-preview"),
-                           QStringLiteral("Print/Preview this document"));
+                           tr("Print/Preview this document"));
     BitBtn2 = bitmapButton(page, QRect(466, 46, 33, 33), QStringLiteral("save"),
-                           QStringLiteral("Save this Document..."));
+                           tr("Save this Document..."));
     BitBtn3 = bitmapButton(page, QRect(466, 84, 33, 33), QStringLiteral("retry"), QString());
-    BitBtn3->setText(QStringLiteral("&Retry"));
+    //: A button 33 pixels wide that composes the roster again, with new draws
+    BitBtn3->setText(tr("&Retry"));
     BitBtn3->setIconSize(QSize(12, 12));
     BitBtn3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    SpeedButton14 = speedButton(page, QRect(472, 240, 17, 33), QStringLiteral("back"), kBackHint);
+    SpeedButton14 = speedButton(page, QRect(472, 240, 17, 33), QStringLiteral("back"), backHint());
     givePageKey(SpeedButton14, kBackKey);
+    //: A label 401 pixels wide
     Label12 = new QLabel(
-        QStringLiteral(
-            "The roster is completed. You may edit this above and save and/or print this roster."),
+        tr("The roster is completed. You may edit this above and save and/or print this roster."),
         page);
     Label12->setGeometry(8, 280, 401, 17);
-    Button1 = new QPushButton(QStringLiteral("New Roster"), page);
+    //: A button 65 pixels wide
+    Button1 = new QPushButton(tr("New Roster"), page);
     Button1->setGeometry(432, 280, 65, 17);
-    Button1->setToolTip(QStringLiteral("Start a New Roster..."));
+    Button1->setToolTip(tr("Start a New Roster..."));
 
     connect(BitBtn1, &QToolButton::clicked, this, guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QToolButton::clicked, this, guarded([this] { BitBtn2Click(); }));
@@ -637,23 +675,23 @@ void TForm1::addEntryByPrompt(NameListBox* list, const QString& title, const QSt
 
 void TForm1::SpeedButton3Click()
 {
-    addEntryByPrompt(ListBox1, QStringLiteral("Scout Name (First) (Last)"),
-                     QStringLiteral("What is the scout's name?"));
+    //: The title of the prompt for a scout's first and last name
+    addEntryByPrompt(ListBox1, tr("Scout Name (First) (Last)"), tr("What is the scout's name?"));
 }
 void TForm1::SpeedButton5Click()
 {
-    addEntryByPrompt(ListBox2, QStringLiteral("Breakfast-Type meal"),
-                     QStringLiteral("What is the meal?"));
+    //: The title of the prompt for a meal
+    addEntryByPrompt(ListBox2, tr("Breakfast-Type meal"), tr("What is the meal?"));
 }
 void TForm1::SpeedButton7Click()
 {
-    addEntryByPrompt(ListBox3, QStringLiteral("Lunch-Type meal"),
-                     QStringLiteral("What is the meal?"));
+    //: The title of the prompt for a meal
+    addEntryByPrompt(ListBox3, tr("Lunch-Type meal"), tr("What is the meal?"));
 }
 void TForm1::SpeedButton9Click()
 {
-    addEntryByPrompt(ListBox4, QStringLiteral("Dinner-Type meal"),
-                     QStringLiteral("What is the meal?"));
+    //: The title of the prompt for a meal
+    addEntryByPrompt(ListBox4, tr("Dinner-Type meal"), tr("What is the meal?"));
 }
 
 void TForm1::SpeedButton4Click()

@@ -27,24 +27,28 @@ TForm3::TForm3(RosterSettings& settings, QWidget* parent)
 {
     installPlatformFonts();
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFont(platformFont("MS Sans Serif", 11));
     setFixedSize(240, kLayoutHeight + kOptionsHeight);
     move(192, 114);
 
     // Made in the order Tab walks them: Show Welcome, the options, OK.
-    JvCheckBox1 = new QCheckBox(QStringLiteral("Show Welcome Screen"), this);
+    //: A check box 225 pixels wide
+    JvCheckBox1 = new QCheckBox(tr("Show Welcome Screen"), this);
     JvCheckBox1->setGeometry(8, 8, 225, 17);
     JvCheckBox1->setChecked(true);
 
-    JvCheckBox2 = new QCheckBox(QStringLiteral("Fair Duties"), this);
+    //: A check box 225 pixels wide: share the cooking and cleanup duties evenly
+    JvCheckBox2 = new QCheckBox(tr("Fair Duties"), this);
     JvCheckBox2->setGeometry(8, kOptionTop, 225, 17);
-    JvCheckBox2->setToolTip(QStringLiteral("Share cooking and cleanup evenly..."));
-    JvCheckBox3 = new QCheckBox(QStringLiteral("Remember the Patrol"), this);
+    JvCheckBox2->setToolTip(tr("Share cooking and cleanup evenly..."));
+    //: A check box 225 pixels wide: keep the patrol's names and meals for the next run
+    JvCheckBox3 = new QCheckBox(tr("Remember the Patrol"), this);
     JvCheckBox3->setGeometry(8, kOptionTop + kOptionPitch, 225, 17);
-    JvCheckBox3->setToolTip(QStringLiteral("Keep the patrol and meals for next time..."));
+    JvCheckBox3->setToolTip(tr("Keep the patrol and meals for next time..."));
 
-    JvButton1 = new QPushButton(QStringLiteral("OK"), this);
+    //: A button 75 pixels wide
+    JvButton1 = new QPushButton(tr("OK"), this);
     JvButton1->setGeometry(128, 48 + kOptionsHeight, 75, 25);
     JvButton1->setAutoDefault(false);
     JvButton1->setDefault(false);

@@ -33,6 +33,14 @@ namespace {
 enum ZoomEntry { FitToPage = 0, FitToWidth = 1, Custom = 2 };
 constexpr double kZoomFactors[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
+/// \a percent as the zoom list and the status bar show it.
+QString percentText(int percent)
+{
+    //: A zoom in percent; %1 is the number
+    return QCoreApplication::translate("TPreviewForm", "%1%")
+        .arg(QLocale::system().toString(percent));
+}
+
 /// The colours of the drawn pictures: lines in the palette's button text, so
 /// they stand out on a light and a dark palette alike, and sheets of paper in
 /// its base colour.
@@ -69,13 +77,14 @@ void drawLens(QPainter& painter, const Ink& ink)
 
 } // namespace
 
-const QStringList& TPreviewForm::zoomEntries()
+QStringList TPreviewForm::zoomEntries()
 {
-    static const QStringList entries{
-        QStringLiteral("Fit To Page"), QStringLiteral("Fit To Width"), QStringLiteral("Custom"),
-        QStringLiteral("25%"),         QStringLiteral("50%"),          QStringLiteral("75%"),
-        QStringLiteral("100%"),        QStringLiteral("125%"),         QStringLiteral("150%"),
-        QStringLiteral("200%"),        QStringLiteral("300%"),         QStringLiteral("400%")};
+    //: An entry of the zoom list
+    QStringList entries{tr("Fit To Page"), tr("Fit To Width"),
+                        //: An entry of the zoom list: the zoom set by the zoom tools
+                        tr("Custom")};
+    for (double factor : kZoomFactors)
+        entries.append(percentText(qRound(factor * 100)));
     return entries;
 }
 
@@ -122,49 +131,51 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     const QStyle* look = style();
     // The drawn buttons get their pictures once all are made (drawToolPictures).
     const QIcon blank = drawnIcon({}, [](QPainter&) {});
-    PrintBut = addButton(toolBar, QStringLiteral("&Print..."),
-                         QStringLiteral("Print the Current Document"), blank);
+    PrintBut = addButton(toolBar, tr("&Print..."), tr("Print the Current Document"), blank);
     toolBar->addSeparator();
-    PrevPageBut = addButton(toolBar, QStringLiteral("Pre&v"),
-                            QStringLiteral("Move to Previous Page in Document"),
+    //: The previous page
+    PrevPageBut = addButton(toolBar, tr("Pre&v"), tr("Move to Previous Page in Document"),
                             look->standardIcon(QStyle::SP_ArrowLeft));
-    NextPageBut = addButton(toolBar, QStringLiteral("&Next"),
-                            QStringLiteral("Advance to Next Page in Document"),
+    //: The next page
+    NextPageBut = addButton(toolBar, tr("&Next"), tr("Advance to Next Page in Document"),
                             look->standardIcon(QStyle::SP_ArrowRight));
     toolBar->addSeparator();
     ZoomBox = new QComboBox(toolBar);
     ZoomBox->addItems(zoomEntries());
     ZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     toolBar->addWidget(ZoomBox);
-    FitPageBut = addButton(toolBar, {}, QStringLiteral("Fit to Page"), blank);
-    FitWidthBut = addButton(toolBar, {}, QStringLiteral("Fit to Width"), blank);
-    GridBut =
-        addButton(toolBar, QStringLiteral("Grid"), QStringLiteral("Turns Grid On/Off"), blank);
+    FitPageBut = addButton(toolBar, {}, tr("Fit to Page"), blank);
+    FitWidthBut = addButton(toolBar, {}, tr("Fit to Width"), blank);
+    //: A button that shows a grid over the page
+    GridBut = addButton(toolBar, tr("Grid"), tr("Turns Grid On/Off"), blank);
     GridBut->setCheckable(true);
     toolBar->addSeparator();
-    const QString zoomHint = QStringLiteral("Selects the Zoom Tool to zoom in or out");
+    const QString zoomHint = tr("Selects the Zoom Tool to zoom in or out");
     ZoomCursorBut = addButton(toolBar, {}, zoomHint, blank);
     spdNewZoom = addButton(toolBar, {}, zoomHint, blank);
     // Both zoom tools share their hint; a screen reader tells them apart by name.
-    ZoomCursorBut->setAccessibleName(QStringLiteral("Zoom Tool"));
-    spdNewZoom->setAccessibleName(QStringLiteral("Rectangle Zoom Tool"));
-    HandCursorBut = addButton(
-        toolBar, {}, QStringLiteral("Selects the Hand Tool to pan across the Page"), blank);
+    ZoomCursorBut->setAccessibleName(tr("Zoom Tool"));
+    //: A tool that zooms to the rectangle drawn with it
+    spdNewZoom->setAccessibleName(tr("Rectangle Zoom Tool"));
+    HandCursorBut =
+        addButton(toolBar, {}, tr("Selects the Hand Tool to pan across the Page"), blank);
     for (QToolButton* tool : {ZoomCursorBut, spdNewZoom, HandCursorBut}) {
         tool->setCheckable(true);
         tool->setAutoExclusive(true);
     }
     toolBar->addSeparator();
-    spdMenu = addButton(toolBar, QStringLiteral("&Menu"), {});
+    //: A button that opens the preview's menu of saving and copying
+    spdMenu = addButton(toolBar, tr("&Menu"), {});
     PopupMenu = new QMenu(this);
-    SaveEMF1 = PopupMenu->addAction(QStringLiteral("&Save all pages as EMF"));
-    SaveJpeg1 = PopupMenu->addAction(QStringLiteral("S&ave all pages as Jpeg"));
-    SavePdf1 = PopupMenu->addAction(QStringLiteral("Save as PDF..."));
+    SaveEMF1 = PopupMenu->addAction(tr("&Save all pages as EMF"));
+    SaveJpeg1 = PopupMenu->addAction(tr("S&ave all pages as Jpeg"));
+    SavePdf1 = PopupMenu->addAction(tr("Save as PDF..."));
     PopupMenu->addSeparator();
-    CopyEMF1 = PopupMenu->addAction(QStringLiteral("Copy this page to Clipboard as EMF"));
-    CopyJpeg1 = PopupMenu->addAction(QStringLiteral("Copy this page to Clipboard as Jpeg"));
+    CopyEMF1 = PopupMenu->addAction(tr("Copy this page to Clipboard as EMF"));
+    CopyJpeg1 = PopupMenu->addAction(tr("Copy this page to Clipboard as Jpeg"));
     PopupMenu->addSeparator();
-    Close1 = PopupMenu->addAction(QStringLiteral("C&lose"));
+    //: A menu entry that closes the preview
+    Close1 = PopupMenu->addAction(tr("C&lose"));
     spdMenu->setMenu(PopupMenu);
     spdMenu->setPopupMode(QToolButton::InstantPopup);
     // Close stands in a bar of its own at the right end, so that a narrow window
@@ -172,8 +183,7 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     auto* closeBar = new QToolBar(this);
     closeBar->setIconSize(toolBar->iconSize());
     bars->addWidget(closeBar);
-    CloseBut = addButton(closeBar, QStringLiteral("&Close"),
-                         QStringLiteral("Close the Print Preview window"),
+    CloseBut = addButton(closeBar, tr("&Close"), tr("Close the Print Preview window"),
                          look->standardIcon(QStyle::SP_DialogCloseButton));
 
     drawToolPictures();
@@ -187,16 +197,16 @@ TPreviewForm::TPreviewForm(TPreviewPrinter& printer, QWidget* parent)
     auto* navigationLayout = new QHBoxLayout(navigation);
     navigationLayout->setContentsMargins(0, 0, 0, 0);
     navigationLayout->setSpacing(0);
-    FirstPageSpeed = addButton(navigation, {}, QStringLiteral("Go to First Page in Document"),
+    FirstPageSpeed = addButton(navigation, {}, tr("Go to First Page in Document"),
                                look->standardIcon(QStyle::SP_MediaSkipBackward));
-    PrevPageSpeed = addButton(navigation, {}, QStringLiteral("Move to Previous Page in Document"),
+    PrevPageSpeed = addButton(navigation, {}, tr("Move to Previous Page in Document"),
                               look->standardIcon(QStyle::SP_MediaSeekBackward));
-    PageNumSpeed =
-        addButton(navigation, QStringLiteral("#"), QStringLiteral("Go to Page by Page Number"));
+    //: A narrow button that asks for a page number to go to
+    PageNumSpeed = addButton(navigation, tr("#"), tr("Go to Page by Page Number"));
     PageNumSpeed->setAccessibleName(PageNumSpeed->toolTip()); // rather than "#"
-    NextPageSpeed = addButton(navigation, {}, QStringLiteral("Advance to Next Page in Document"),
+    NextPageSpeed = addButton(navigation, {}, tr("Advance to Next Page in Document"),
                               look->standardIcon(QStyle::SP_MediaSeekForward));
-    LastPageSpeed = addButton(navigation, {}, QStringLiteral("Go to Last Page in Document"),
+    LastPageSpeed = addButton(navigation, {}, tr("Go to Last Page in Document"),
                               look->standardIcon(QStyle::SP_MediaSkipForward));
     // Permanent, so that hints (shown as messages on the left) never hide them.
     StatusBar->addPermanentWidget(navigation);
@@ -322,8 +332,8 @@ void TPreviewForm::showPage(int index)
     const int count = m_printer.pageCount();
     m_current = count == 0 ? 0 : std::clamp(index, 0, count - 1);
     m_view->setPage(count == 0 ? nullptr : &m_printer.page(m_current));
-    CurPageLabel->setText(
-        QStringLiteral("Page %1 of %2").arg(count == 0 ? 0 : m_current + 1).arg(count));
+    //: In the status bar, at least 110 pixels wide: %1 is the page on view, %2 the page count
+    CurPageLabel->setText(tr("Page %1 of %2").arg(count == 0 ? 0 : m_current + 1).arg(count));
     const bool earlier = m_current > 0;
     const bool later = m_current + 1 < count;
     PrevPageBut->setEnabled(earlier);
@@ -359,7 +369,7 @@ void TPreviewForm::zoomedByTool()
 
 void TPreviewForm::updateZoomLabel()
 {
-    ZoomLabel->setText(QLocale::system().toString(qRound(m_view->zoom() * 100)) + u'%');
+    ZoomLabel->setText(percentText(qRound(m_view->zoom() * 100)));
 }
 
 void TPreviewForm::PrintButClick()

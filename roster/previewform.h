@@ -77,7 +77,7 @@ public:
     void CopyJpeg1Click();
 
     /// Zoom list entries in order; the first three are "Fit To Page", "Fit To Width", "Custom".
-    static const QStringList& zoomEntries();
+    static QStringList zoomEntries();
 
 protected:
     bool event(QEvent* event) override;

@@ -110,8 +110,8 @@ void TPreviewPrinter::PaginateRichEdit(QTextEdit* editor)
 void TPreviewPrinter::ShowPreview(QWidget* parent)
 {
     if (m_layoutOpen) {
-        Dialogs::instance().message(parent, QStringLiteral("Error"),
-                                    QStringLiteral("Error on getting preview form"),
+        //: A message box's title
+        Dialogs::instance().message(parent, tr("Error"), tr("Error on getting preview form"),
                                     Dialogs::Icon::Error);
         return;
     }
@@ -126,9 +126,9 @@ void TPreviewPrinter::ShowPreview(QWidget* parent)
 void TPreviewPrinter::print(QWidget* parent)
 {
     if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
-        throw Failure(QStringLiteral("There is no default printer currently selected"));
+        throw Failure(tr("There is no default printer currently selected"));
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        throw Failure(QStringLiteral("NO PRINTERS AVAILABLE"));
+        throw Failure(tr("NO PRINTERS AVAILABLE"));
 
     QPrinter printer(QPrinterInfo::printerInfo(currentPrinterName()), QPrinter::HighResolution);
     // The dialog offers the paper the pages were laid out for.
@@ -202,9 +202,11 @@ void TPreviewPrinter::printPage(int index, const QPrinter& chosen)
     const int dpi = job.resolution();
     QPainter painter;
     if (!painter.begin(&job))
-        throw Failure(QStringLiteral("Cannot start a print job on \"%1\"").arg(name));
+        //: %1 is the printer's name
+        throw Failure(tr("Cannot start a print job on \"%1\"").arg(name));
     painter.setClipRect(reachable.paintRectPixels(dpi));
     page(index).playAtRealSize(painter, dpi, dpi);
     if (!painter.end())
-        throw Failure(QStringLiteral("Cannot print on \"%1\"").arg(name));
+        //: %1 is the printer's name
+        throw Failure(tr("Cannot print on \"%1\"").arg(name));
 }

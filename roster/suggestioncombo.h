@@ -25,7 +25,8 @@ class SuggestionCombo : public QComboBox {
 public:
     explicit SuggestionCombo(const QStringList& items, QWidget* parent = nullptr);
 
-    static QString initialText() { return QStringLiteral("Suggestions"); }
+    //: Stands in an empty box of suggestions to pick from
+    static QString initialText() { return tr("Suggestions"); }
     /// Shows "Suggestions" with no item selected.
     void reset();
 

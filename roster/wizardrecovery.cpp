@@ -90,7 +90,7 @@ void WizardRecovery::recover(const QByteArray& bytes)
 {
     const std::optional<RosterRecovery::Content> content = RosterRecovery::decode(bytes);
     if (!content)
-        throw Failure(QStringLiteral("The recovery copy can not be read"));
+        throw Failure(tr("The recovery copy can not be read"));
     m_form.ensurePage(TForm1::kListsPage);
     m_form.ensurePage(kRosterPage);
     m_form.ListBox1->clear();

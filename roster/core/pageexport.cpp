@@ -7,6 +7,7 @@
 #include "roster/core/pagepdf.h"
 #include "roster/core/stagedpages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QPainter>
@@ -45,12 +46,12 @@ bool writeJpegBands(const PageRecording& page, QIODevice& device, QString* error
     constexpr int kBandRows = 256;
     const QSize sheet = page.metrics().sheetDots;
     if (sheet.isEmpty()) {
-        *error = QStringLiteral("The page has no size");
+        *error = QCoreApplication::translate("PageExport", "The page has no size");
         return false;
     }
     QImage band(sheet.width(), kBandRows, QImage::Format_RGB32);
     if (band.isNull()) {
-        *error = QStringLiteral("Out of memory");
+        *error = QCoreApplication::translate("PageExport", "Out of memory");
         return false;
     }
     int bandTop = -kBandRows;
@@ -76,11 +77,19 @@ QString PageExport::dialogFilter(Format format)
 {
     switch (format) {
     case Format::Emf:
-        return QStringLiteral("Windows MetaFiles (*.WMF);;All Files (*)");
+        //: A save dialog's filters: translate the descriptions, keep ";;" and the patterns in
+        //: brackets as they are
+        return QCoreApplication::translate("PageExport",
+                                           "Windows MetaFiles (*.WMF);;All Files (*)");
     case Format::Jpeg:
-        return QStringLiteral("JPEG Files (*.jpg *.jpeg);;All Files (*)");
+        //: A save dialog's filters: translate the descriptions, keep ";;" and the patterns in
+        //: brackets as they are
+        return QCoreApplication::translate("PageExport",
+                                           "JPEG Files (*.jpg *.jpeg);;All Files (*)");
     case Format::Pdf:
-        return QStringLiteral("PDF Files (*.pdf);;All Files (*)");
+        //: A save dialog's filters: translate the descriptions, keep ";;" and the patterns in
+        //: brackets as they are
+        return QCoreApplication::translate("PageExport", "PDF Files (*.pdf);;All Files (*)");
     }
     Q_UNREACHABLE();
     return {};
@@ -111,7 +120,7 @@ QImage PageExport::bitmap(const PageRecording& page)
     const PageMetrics& metrics = page.metrics();
     QImage image(metrics.sheetDots, QImage::Format_RGB32);
     if (image.isNull())
-        throw Failure(QStringLiteral("Out of memory"));
+        throw Failure(QCoreApplication::translate("PageExport", "Out of memory"));
     image.setDotsPerMeterX(qRound(metrics.dpiX / 0.0254));
     image.setDotsPerMeterY(qRound(metrics.dpiY / 0.0254));
     image.fill(Qt::white);

@@ -47,5 +47,5 @@ void PagePdf::save(const Pages& pages, const QString& fileName, const QString& t
 {
     saveFile(
         fileName, [&](QIODevice& device) { return write(pages, device, title); },
-        QStringLiteral("Failed to Save Stream"));
+        QCoreApplication::translate("PagePdf", "Failed to Save Stream"));
 }

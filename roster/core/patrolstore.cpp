@@ -4,6 +4,7 @@
 #include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -85,8 +86,10 @@ bool PatrolStore::moveAside() const
 
 void PatrolStore::save(const Contents& contents) const
 {
+    //: %1 is a file's name
     const QString unableToWrite =
-        QStringLiteral("Unable to write to %1").arg(QLatin1String(kFileName));
+        QCoreApplication::translate("PatrolStore", "Unable to write to %1")
+            .arg(QLatin1String(kFileName));
     QByteArray payload;
     {
         QDataStream inner(&payload, QIODevice::WriteOnly);

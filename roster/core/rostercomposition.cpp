@@ -8,8 +8,21 @@
 #include <optional>
 
 const char* const RosterComposition::kDayNames[kDays] = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const RosterComposition::kMealHeaders[kMeals] = {"[Breakfast]", "[Lunch]", "[Dinner]"};
+    //: A day's heading in the roster
+    QT_TRANSLATE_NOOP("RosterComposition", "Sunday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Monday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Tuesday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Wednesday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Thursday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Friday"),
+    QT_TRANSLATE_NOOP("RosterComposition", "Saturday")};
+const char* const RosterComposition::kMealHeaders[kMeals] = {
+    //: A meal's heading under a day in the roster, in brackets
+    QT_TRANSLATE_NOOP("RosterComposition", "[Breakfast]"),
+    //: A meal's heading under a day in the roster, in brackets
+    QT_TRANSLATE_NOOP("RosterComposition", "[Lunch]"),
+    //: A meal's heading under a day in the roster, in brackets
+    QT_TRANSLATE_NOOP("RosterComposition", "[Dinner]")};
 
 RosterComposition::RosterComposition(RandomSource& random, Duties duties)
     : m_random(random), m_duties(duties)
@@ -31,9 +44,13 @@ int RosterComposition::drawScout(const RosterInputs& inputs, int rememberedClean
 void RosterComposition::compose(RosterInputs& inputs, RosterDocument& document)
 {
     using Style = RosterDocument::Style;
+    //: A line of the roster: %1 is the scout who cooks the meal
+    const auto cookLine = [](const QString& scout) { return tr("Cook: %1").arg(scout); };
+    //: A line of the roster: %1 is the scout who cleans up after the meal
+    const auto cleanupLine = [](const QString& scout) { return tr("Cleanup: %1").arg(scout); };
     const auto dayLine = [&](int day) {
         document.setStyle(RosterDocument::Bold);
-        document.appendLine(QLatin1String(kDayNames[day]));
+        document.appendLine(tr(kDayNames[day]));
         document.setStyle(Style());
     };
     // One block for each ticked meal of a day: its header, what \a body writes, a blank line.
@@ -41,7 +58,7 @@ void RosterComposition::compose(RosterInputs& inputs, RosterDocument& document)
         for (int meal = 0; meal < kMeals; ++meal) {
             if (!inputs.isMealTicked(meal))
                 continue;
-            document.appendLine(QLatin1String(kMealHeaders[meal]));
+            document.appendLine(tr(kMealHeaders[meal]));
             body(meal);
             document.appendLine(QString());
         }
@@ -73,21 +90,22 @@ void RosterComposition::compose(RosterInputs& inputs, RosterDocument& document)
         mealBlocks([&](int) {
             if (fair) {
                 const FairDuties::Pair pair = fair->next(m_random);
-                document.appendLine(QStringLiteral("Cook: ") + inputs.scout(pair.cook));
-                document.appendLine(QStringLiteral("Cleanup: ") + inputs.scout(pair.cleanup));
+                document.appendLine(cookLine(inputs.scout(pair.cook)));
+                document.appendLine(cleanupLine(inputs.scout(pair.cleanup)));
                 return;
             }
             const int cook = drawScout(inputs, rememberedCleanup);
-            document.appendLine(QStringLiteral("Cook: ") + inputs.scout(cook));
+            document.appendLine(cookLine(inputs.scout(cook)));
             const int cleanup = drawScout(inputs, rememberedCleanup);
-            document.appendLine(QStringLiteral("Cleanup: ") + inputs.scout(cleanup));
+            document.appendLine(cleanupLine(inputs.scout(cleanup)));
             rememberedCleanup = cleanup;
         });
     }
 
     // Meals section: only Sunday's block opens with a blank line.
     document.setStyle(RosterDocument::Underline);
-    document.appendLine(QStringLiteral("Meals"));
+    //: The heading of the roster's menu, which draws a meal for each day
+    document.appendLine(tr("Meals"));
     for (int day = 0; day < kDays; ++day) {
         if (!inputs.isDayTicked(day))
             continue;
@@ -103,13 +121,15 @@ void RosterComposition::compose(RosterInputs& inputs, RosterDocument& document)
     document.appendLine(QString());
 
     document.setStyle(RosterDocument::Underline);
-    document.appendLine(QStringLiteral("Snacks"));
+    //: A heading in the roster, over the snacks the patrol brings
+    document.appendLine(tr("Snacks"));
     document.setStyle(Style());
     document.appendLine(inputs.snacks());
     document.appendLine(QString());
 
     document.setStyle(RosterDocument::Underline);
-    document.appendLine(QStringLiteral("Drinks"));
+    //: A heading in the roster, over the drinks the patrol brings
+    document.appendLine(tr("Drinks"));
     document.setStyle(Style());
     document.appendLine(inputs.drinks());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class RandomSource;
 class RosterDocument;
 class RosterInputs;
@@ -12,6 +14,8 @@ class RosterInputs;
 /// position 0, a document that cannot take an append) stops it at once and
 /// leaves the lines appended so far in the document.
 class RosterComposition {
+    Q_DECLARE_TR_FUNCTIONS(RosterComposition)
+
 public:
     /// How cooks and cleanups are drawn: each independently, avoiding the last
     /// cleanup scout once (Random); or fairly over the whole outing (Fair, see
@@ -24,6 +28,7 @@ public:
 
     static constexpr int kDays = 7;
     static constexpr int kMeals = 3;
+    /// The day and meal headings of the roster, untranslated (tr() them to show them).
     static const char* const kDayNames[kDays];
     static const char* const kMealHeaders[kMeals];
 

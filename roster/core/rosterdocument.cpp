@@ -2,6 +2,7 @@
 
 #include "common/core/failure.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -68,7 +69,8 @@ void RosterDocument::appendLine(const QString& text)
     for (const QString& line : lines)
         added += line.size() + 1;
     if (m_document->characterCount() + added > m_capacity)
-        throw Failure(QStringLiteral("RichEdit line insertion error"));
+        throw Failure(
+            QCoreApplication::translate("RosterDocument", "RichEdit line insertion error"));
 
     const UndoPause pause(m_document);
     QTextCursor cursor = endCursor(m_document);

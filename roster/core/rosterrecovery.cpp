@@ -2,6 +2,7 @@
 
 #include "common/core/recoveryparts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace RosterRecovery {
@@ -106,7 +107,8 @@ std::optional<Content> decode(QByteArrayView bytes)
 
 QString question(const QDateTime& written)
 {
-    return QStringLiteral("Recover the unsaved roster from %1?")
+    //: Asked at start; %1 is the date and time the unsaved roster was last kept
+    return QCoreApplication::translate("RosterRecovery", "Recover the unsaved roster from %1?")
         .arg(QLocale().toString(written, QLocale::ShortFormat));
 }
 

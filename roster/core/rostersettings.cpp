@@ -44,10 +44,12 @@ void RosterSettings::load()
     const QString unreadable = nativeFullPath(m_store.path());
     if (!m_store.moveAside()) {
         m_storeKept = true;
-        throw Failure(QStringLiteral("%1 can not be read. It is left as it is and not written")
-                          .arg(unreadable));
+        //: %1 is the full path of the file that keeps the patrol
+        throw Failure(
+            tr("%1 can not be read. It is left as it is and not written").arg(unreadable));
     }
-    throw Failure(QStringLiteral("%1 can not be read. It is kept as %2")
+    //: %1 is the full path of the file that keeps the patrol, %2 where it was moved to
+    throw Failure(tr("%1 can not be read. It is kept as %2")
                       .arg(unreadable, nativeFullPath(m_store.backupPath())));
 }
 
@@ -104,8 +106,9 @@ void RosterSettings::store(int parts)
     // end of the program says it again if it still fails then.
     const bool alreadySaid = m_unstored != 0 && parts != 0;
     parts |= m_unstored;
+    //: %1 is a file's name
     const QString unableToWrite =
-        QStringLiteral("Unable to write to %1").arg(QLatin1String(PatrolStore::kFileName));
+        tr("Unable to write to %1").arg(QLatin1String(PatrolStore::kFileName));
     if (m_storeKept) {
         m_unstored = parts;
         if (alreadySaid)
@@ -123,7 +126,8 @@ void RosterSettings::store(int parts)
                 return;
             throw Failure(unableToWrite);
         }
-        moved = QStringLiteral("%1 can not be read. It is kept as %2")
+        //: %1 is the full path of the file that keeps the patrol, %2 where it was moved to
+        moved = tr("%1 can not be read. It is kept as %2")
                     .arg(nativeFullPath(m_store.path()), nativeFullPath(m_store.backupPath()));
     }
     if (now.state != PatrolStore::State::Read)

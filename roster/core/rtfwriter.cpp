@@ -2,6 +2,7 @@
 
 #include "common/core/savefile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringList>
 #include <QTextBlock>
@@ -135,5 +136,5 @@ void RtfWriter::save(const QTextDocument& document, const QString& fileName)
     const QByteArray rtf = toRtf(document);
     saveFile(
         fileName, [&](QIODevice& device) { return device.write(rtf) == rtf.size(); },
-        QStringLiteral("Failed to Save Stream"));
+        QCoreApplication::translate("RtfWriter", "Failed to Save Stream"));
 }

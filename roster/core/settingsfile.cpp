@@ -4,6 +4,7 @@
 #include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,8 +90,9 @@ std::optional<SettingsFile::Restored> SettingsFile::restore() const
 
 void SettingsFile::save(const Saved& values) const
 {
-    const Failure unableToWrite(
-        QStringLiteral("Unable to write to %1").arg(QLatin1String(kFileName)));
+    //: %1 is a file's name
+    const Failure unableToWrite(QCoreApplication::translate("SettingsFile", "Unable to write to %1")
+                                    .arg(QLatin1String(kFileName)));
 
     CSimpleIniA ini;
     // A file we cannot open is not replaced: what it holds would be lost. One

@@ -3,6 +3,7 @@
 #include "common/core/failure.h"
 #include "roster/core/pagefilename.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,8 @@ StagedPages::StagedPages(const QString& chosen, int count, const QString& extens
         }
         if (!file.isOpen())
             throw Failure(
-                QStringLiteral("Cannot create file \"%1\". %2")
+                //: %1 is a file's full path, %2 the reason the system gives
+                QCoreApplication::translate("StagedPages", "Cannot create file \"%1\". %2")
                     .arg(nativeFullPath(page.final), withoutTrailingStops(file.errorString())));
         page.temporary = file.fileName();
         m_pages.push_back(std::move(page));
@@ -171,7 +173,8 @@ void StagedPages::putBack(const std::vector<Placed>& placed)
 void StagedPages::failPage(int index, const QString& reason) const
 {
     throw Failure(
-        QStringLiteral("Cannot save page %1 as \"%2\". %3")
+        //: %1 is the page's number, %2 the file's full path, %3 the reason the system gives
+        QCoreApplication::translate("StagedPages", "Cannot save page %1 as \"%2\". %3")
             .arg(index + 1)
             .arg(nativeFullPath(m_pages[size_t(index)].final), withoutTrailingStops(reason)));
 }

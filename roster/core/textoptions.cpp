@@ -1,5 +1,7 @@
 #include "roster/core/textoptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Heights are given in pixels at 96 pixels per inch; a font keeps its point
@@ -25,7 +27,9 @@ TTextOptions::TTextOptions()
 
 QString TTextOptions::creditLine()
 {
-    return QStringLiteral("Printed with Patrolia, made by Fernwick Scout Software");
+    //: Printed at the foot of every roster page, where a page number would stand
+    return QCoreApplication::translate("TTextOptions",
+                                       "Printed with Patrolia, made by Fernwick Scout Software");
 }
 
 QString TTextOptions::pageNumberLine(int page) const
