@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
