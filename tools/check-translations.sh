@@ -1,10 +1,11 @@
 #!/bin/sh
 # Checks a program's translations: each .ts holds every text of the code as it
 # is now (lupdate over a copy changes nothing), and lrelease finds every text
-# translated and finished. Usage: check-translations.sh LUPDATE LRELEASE "FOLDERS" TS...
+# translated and finished. Usage: check-translations.sh LUPDATE LRELEASE ROOT "FOLDERS" TS...
+# (includes are written from ROOT, the source root)
 set -eu
-lupdate=$1 lrelease=$2 folders=$3
-shift 3
+lupdate=$1 lrelease=$2 root=$3 folders=$(echo "$4" | tr ";" " ")
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -12,7 +13,7 @@ for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
     # shellcheck disable=SC2086 # the folders are a list
-    "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h $folders -ts "$work/$name"
+    "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h -I "$root" $folders -ts "$work/$name"
     if ! cmp -s "$ts" "$work/$name"; then
         echo "$name: not up to date with the code (build the update_translations target):"
         diff -u "$ts" "$work/$name" | grep '^[-+] *<source>' | head -20

@@ -6,6 +6,7 @@
 #include "tests/campsite/campsitewindow.h"
 #include "tests/support/windowtexts.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 
 class TestTranslations : public QObject, public CampsiteWindow {

@@ -26,6 +26,7 @@ struct WindowText {
     QWidget* control = nullptr; // nullptr for a menu's command
     QString text;               // as set, with its "&"
     bool fits = true;
+    QString where; // the control's kind and width, for a message
 };
 
 namespace windowtexts {
@@ -109,10 +110,13 @@ inline QMap<QString, WindowText> windowTexts(QWidget* window)
     auto add = [&](QWidget* control, const QString& text) {
         if (!text.isEmpty())
             texts.insert(windowtexts::pathOf(control, window),
-                         {control, text, windowtexts::fits(control, text)});
+                         {control, text, windowtexts::fits(control, text),
+                          QStringLiteral("%1 of %2 px")
+                              .arg(QLatin1String(control->metaObject()->className()))
+                              .arg(control->width())});
     };
     if (!window->windowTitle().isEmpty())
-        texts.insert(QStringLiteral("/title"), {nullptr, window->windowTitle(), true});
+        texts.insert(QStringLiteral("/title"), {nullptr, window->windowTitle(), true, {}});
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (auto* label = qobject_cast<QLabel*>(control))
             add(label, label->text());
@@ -122,7 +126,7 @@ inline QMap<QString, WindowText> windowTexts(QWidget* window)
             add(group, group->title());
         if (!control->toolTip().isEmpty())
             texts.insert(windowtexts::pathOf(control, window) + QStringLiteral("/tip"),
-                         {nullptr, control->toolTip(), true});
+                         {nullptr, control->toolTip(), true, {}});
         if (auto* table = qobject_cast<QTableWidget*>(control)) {
             // Its column headings and, in the first column, the names of its rows.
             const QFontMetrics metrics(table->horizontalHeader()->font());
@@ -130,19 +134,21 @@ inline QMap<QString, WindowText> windowTexts(QWidget* window)
                 if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
                     texts.insert(windowtexts::pathOf(table, window) + QStringLiteral("/heading%1").arg(column),
                                  {table, heading->text(),
-                                  metrics.horizontalAdvance(heading->text()) <= table->columnWidth(column) - 6});
+                                  metrics.horizontalAdvance(heading->text()) <= table->columnWidth(column) - 6,
+                                  QStringLiteral("column of %1 px").arg(table->columnWidth(column))});
             for (int row = 0; row < table->rowCount(); ++row)
                 if (const QTableWidgetItem* name = table->item(row, 0))
                     texts.insert(windowtexts::pathOf(table, window) + QStringLiteral("/row%1").arg(row),
                                  {table, name->text(),
-                                  table->fontMetrics().horizontalAdvance(name->text()) <= table->columnWidth(0) - 6});
+                                  table->fontMetrics().horizontalAdvance(name->text()) <= table->columnWidth(0) - 6,
+                                  QStringLiteral("column of %1 px").arg(table->columnWidth(0))});
         }
         if (auto* menu = qobject_cast<QMenu*>(control))
             for (QAction* action : menu->actions())
                 if (!action->text().isEmpty())
                     texts.insert(windowtexts::pathOf(menu, window) + QLatin1Char('/') +
                                      QString::number(menu->actions().indexOf(action)),
-                                 {nullptr, action->text(), true});
+                                 {nullptr, action->text(), true, {}});
     }
     return texts;
 }
@@ -179,10 +185,7 @@ inline QStringList textProblems(const QMap<QString, WindowText>& english,
     }
     for (const WindowText& text : shown)
         if (!text.fits)
-            problems << QStringLiteral("cut off: \"%1\" in %2 px (%3)")
-                            .arg(text.text)
-                            .arg(text.control->width())
-                            .arg(QLatin1String(text.control->metaObject()->className()));
+            problems << QStringLiteral("cut off: \"%1\" in a %2").arg(text.text, text.where);
     return problems;
 }
 
