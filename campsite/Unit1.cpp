@@ -48,7 +48,8 @@ QByteArray resourceBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Picture %1 is missing").arg(path));
+        //: %1 is the picture's resource path, such as ":/campsite/tent.bmp".
+        throw Failure(TForm1::tr("Picture %1 is missing").arg(path));
     return file.readAll();
 }
 
@@ -58,7 +59,8 @@ QIcon glyphIcon(const QString& path)
 {
     QImage glyph = QImage(path).convertToFormat(QImage::Format_ARGB32);
     if (glyph.isNull())
-        throw Failure(QStringLiteral("Picture %1 is missing").arg(path));
+        //: %1 is the picture's resource path, such as ":/campsite/tent.bmp".
+        throw Failure(TForm1::tr("Picture %1 is missing").arg(path));
     const QRgb ground = glyph.pixel(0, glyph.height() - 1);
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x)
@@ -73,7 +75,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
 {
     installCampsiteAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tentwise[*]"));
+    //: The program's name as the window's title; "[*]" is where the mark of unsaved changes goes.
+    setWindowTitle(tr("Tentwise[*]"));
     // "MS Sans Serif" where it exists, else the metric-compatible sans of Arial.
     QFont windowFont;
     windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -88,11 +91,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnPanel1 = new TDsnPanel(this);
     DsnPanel1->setObjectName(QStringLiteral("DsnPanel1"));
     anchor(DsnPanel1, {0, 0, 114, 497}, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
-    DsnPanel1->setAccessibleName(QStringLiteral("Palette"));
+    //: Said by screen readers for the panel of object buttons on the left.
+    DsnPanel1->setAccessibleName(tr("Palette"));
 
     ArrowButton1 = new TArrowButton;
     ArrowButton1->setObjectName(QStringLiteral("ArrowButton1"));
-    ArrowButton1->setToolTip(QStringLiteral("This is the temporary placement button"));
+    ArrowButton1->setToolTip(tr("This is the temporary placement button"));
     ArrowButton1->setAccessibleName(ArrowButton1->toolTip()); // a picture alone says nothing
     ArrowButton1->setIcon(glyphIcon(QStringLiteral(":/campsite/arrow.bmp")));
     ArrowButton1->setIconSize({24, 24});
@@ -106,18 +110,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
         const char* caption;
         const char* template_;
     } palette[] = {
-        {&DsnButton1, "DsnButton1", "Add a Tent", "Dpst_TImage"},
-        {&DsnButton2, "DsnButton2", "Add a Popup", "Dpst_TImageX"},
-        {&DsnButton3, "DsnButton3", "Add a 'Fall In' site", "Dpst_TImageXX"},
-        {&DsnButton4, "DsnButton4", "Add a Fire Circle", "Dpst_TImageXXX"},
-        {&DsnButton5, "DsnButton5", "Add Hills", "Dpst_TImageXXXX"},
-        {&DsnButton6, "DsnButton6", "Add a Label", "Dpst_TLabel"},
+        //: A palette button, 90 pixels wide.
+        {&DsnButton1, "DsnButton1", QT_TRANSLATE_NOOP("TForm1", "Add a Tent"), "Dpst_TImage"},
+        //: A palette button, 90 pixels wide. A popup is a pop-up tent.
+        {&DsnButton2, "DsnButton2", QT_TRANSLATE_NOOP("TForm1", "Add a Popup"), "Dpst_TImageX"},
+        //: A palette button, 90 pixels wide. The 'Fall In' site is where the scouts line up.
+        {&DsnButton3, "DsnButton3", QT_TRANSLATE_NOOP("TForm1", "Add a 'Fall In' site"),
+         "Dpst_TImageXX"},
+        //: A palette button, 90 pixels wide.
+        {&DsnButton4, "DsnButton4", QT_TRANSLATE_NOOP("TForm1", "Add a Fire Circle"),
+         "Dpst_TImageXXX"},
+        //: A palette button, 90 pixels wide.
+        {&DsnButton5, "DsnButton5", QT_TRANSLATE_NOOP("TForm1", "Add Hills"), "Dpst_TImageXXXX"},
+        //: A palette button, 90 pixels wide. A label is a text placed on the campsite.
+        {&DsnButton6, "DsnButton6", QT_TRANSLATE_NOOP("TForm1", "Add a Label"), "Dpst_TLabel"},
     };
     int top = 33;
     for (const auto& entry : palette) {
         auto* button = new TDsnButton;
         button->setObjectName(QLatin1String(entry.name));
-        button->setText(QLatin1String(entry.caption));
+        button->setText(tr(entry.caption));
         button->GeneName = QLatin1String(entry.template_);
         button->groupIndex = kPaletteGroup;
         DsnPanel1->addButton(button, kPaletteGroup);
@@ -128,7 +140,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
 
     // Beneath the layout area in stacking and input, and anchored to the bottom
     // edge, so that it never lies over the area when the window grows.
-    Label1 = new QLabel(QStringLiteral("To Delete an object, press the \"DELETE\" KEY"), this);
+    //: The hint under the layout area, one line of 536 pixels; "DELETE" is the key's name.
+    Label1 = new QLabel(tr("To Delete an object, press the \"DELETE\" KEY"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     anchor(Label1, {123, 478, 536, 17}, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -138,46 +151,51 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
     DsnStage1->setObjectName(QStringLiteral("DsnStage1"));
     anchor(DsnStage1, {120, 8, 539, 465},
            Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    DsnStage1->setCaption(QStringLiteral("Camp Grounds"));
-    DsnStage1->setToolTip(QStringLiteral("Drag your tent, popup, site, or fire circle here..."));
+    //: The title drawn in the middle of the layout area (and of its exports and print).
+    DsnStage1->setCaption(tr("Camp Grounds"));
+    DsnStage1->setToolTip(tr("Drag your tent, popup, site, or fire circle here..."));
     DsnStage1->setAccessibleName(DsnStage1->caption());
     DsnStage1->setColor(QColor(0, 255, 0));
 
     DsnSwitch1 = new TDsnSwitch(this);
     DsnSwitch1->setObjectName(QStringLiteral("DsnSwitch1"));
     anchor(DsnSwitch1, {666, 0, 41, 25}, Qt::TopEdge | Qt::RightEdge);
-    DsnSwitch1->setToolTip(QStringLiteral("Designing Off/On"));
+    //: The hint of the design switch, which turns design mode off and on.
+    DsnSwitch1->setToolTip(tr("Designing Off/On"));
     DsnSwitch1->setAccessibleName(DsnSwitch1->toolTip());
     DsnSwitch1->setIcon(glyphIcon(QStringLiteral(":/campsite/pushpin.bmp")));
     DsnSwitch1->setIconSize({15, 14});
     DsnSwitch1->setProperty("groupIndex", kSwitchGroup);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Open"), this);
+    //: A button 41 pixels wide.
+    BitBtn1 = new QPushButton(tr("Open"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     anchor(BitBtn1, {666, 32, 41, 17}, Qt::TopEdge | Qt::RightEdge);
-    BitBtn1->setToolTip(QStringLiteral("Open a Campsite"));
+    BitBtn1->setToolTip(tr("Open a Campsite"));
 
-    BitBtn2 = new QPushButton(QStringLiteral("Save"), this);
+    //: A button 41 pixels wide.
+    BitBtn2 = new QPushButton(tr("Save"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     anchor(BitBtn2, {666, 56, 41, 17}, Qt::TopEdge | Qt::RightEdge);
-    BitBtn2->setToolTip(QStringLiteral("Save a Campsite"));
+    BitBtn2->setToolTip(tr("Save a Campsite"));
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
     anchor(SpeedButton1, {666, 88, 41, 41}, Qt::TopEdge | Qt::RightEdge);
-    SpeedButton1->setToolTip(QStringLiteral("About..."));
+    SpeedButton1->setToolTip(tr("About..."));
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip()); // rather than "?"
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("Share"));
+    //: A button 41 pixels wide that opens the menu of Print... and Export...
+    SpeedButton2->setText(tr("Share"));
     anchor(SpeedButton2, {666, 136, 41, 17}, Qt::TopEdge | Qt::RightEdge);
-    SpeedButton2->setToolTip(QStringLiteral("Print or Export the Campsite"));
+    SpeedButton2->setToolTip(tr("Print or Export the Campsite"));
     PopupMenu1 = new QMenu(SpeedButton2);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Print1 = PopupMenu1->addAction(QStringLiteral("Print..."));
+    Print1 = PopupMenu1->addAction(tr("Print..."));
     Print1->setObjectName(QStringLiteral("Print1"));
-    Export1 = PopupMenu1->addAction(QStringLiteral("Export..."));
+    Export1 = PopupMenu1->addAction(tr("Export..."));
     Export1->setObjectName(QStringLiteral("Export1"));
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
     connect(Print1, &QAction::triggered, this, guarded([this] { Print1Click(); }));
@@ -221,9 +239,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_document(new CampsiteDocume
         inspector->raise();
         inspector->grid()->setFocus(Qt::ShortcutFocusReason);
     });
+    //: Said by screen readers for the layout area: %1 is its hint, then the keys it answers to.
     DsnStage1->setAccessibleDescription(
-        DsnStage1->toolTip() +
-        QStringLiteral(" (Insert: place the chosen object, F11: Object Inspector)"));
+        tr("%1 (Insert: place the chosen object, F11: Object Inspector)")
+            .arg(DsnStage1->toolTip()));
     Dsn8Register1 = new TDsn8Register(
         m_document, DsnStage1, DsnPanel1, ArrowButton1,
         [this](const QString& name) { return findTemplate(name); }, this);
@@ -246,11 +265,13 @@ void TForm1::createUndoButtons()
 {
     undoButton = new QToolButton(this);
     undoButton->setObjectName(QStringLiteral("undoButton"));
-    undoButton->setText(QStringLiteral("Undo"));
+    //: A button 41 pixels wide.
+    undoButton->setText(tr("Undo"));
     anchor(undoButton, {666, 184, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     redoButton = new QToolButton(this);
     redoButton->setObjectName(QStringLiteral("redoButton"));
-    redoButton->setText(QStringLiteral("Redo"));
+    //: A button 41 pixels wide.
+    redoButton->setText(tr("Redo"));
     anchor(redoButton, {666, 208, 41, 17}, Qt::TopEdge | Qt::RightEdge);
     connect(undoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->undo(); });
     connect(redoButton, &QToolButton::clicked, this, [this] { m_document->undoStack()->redo(); });
@@ -269,16 +290,23 @@ void TForm1::createZoomControl()
         QList<QKeySequence> keys;
         void (TDsnStage::*zoom)();
     } commands[] = {
-        {"Zoom In",
+        {QT_TRANSLATE_NOOP("TForm1", "Zoom In"),
          {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
          &TDsnStage::zoomIn},
-        {"Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TDsnStage::zoomOut},
-        {"Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &TDsnStage::resetZoom},
-        {"Fit the Whole Campsite", {QKeySequence(Qt::CTRL | Qt::Key_9)}, &TDsnStage::zoomToFit},
+        {QT_TRANSLATE_NOOP("TForm1", "Zoom Out"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         &TDsnStage::zoomOut},
+        //: Zooms to 100%.
+        {QT_TRANSLATE_NOOP("TForm1", "Actual Size"),
+         {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         &TDsnStage::resetZoom},
+        {QT_TRANSLATE_NOOP("TForm1", "Fit the Whole Campsite"),
+         {QKeySequence(Qt::CTRL | Qt::Key_9)},
+         &TDsnStage::zoomToFit},
     };
     // The keys work wherever the window has the focus, in both modes.
     for (const auto& command : commands) {
-        QAction* action = menu->addAction(QLatin1String(command.text));
+        QAction* action = menu->addAction(tr(command.text));
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -291,11 +319,14 @@ void TForm1::createZoomControl()
 
 void TForm1::updateZoomControl()
 {
-    const QString percent = QStringLiteral("%1%").arg(DsnStage1->zoomPercent());
+    //: The zoom as a percentage, on a button 41 pixels wide: %1 is the number.
+    const QString percent = tr("%1%").arg(DsnStage1->zoomPercent());
     zoomButton->setText(percent);
-    zoomButton->setAccessibleName(QStringLiteral("Zoom ") + percent);
-    zoomButton->setToolTip(QStringLiteral("Zoom %1 (Ctrl+wheel, Ctrl+=, Ctrl+-, Ctrl+0: 100%, "
-                                          "Ctrl+9: fit the whole campsite)")
+    //: Said by screen readers for the zoom button: %1 is the zoom, such as "100%".
+    zoomButton->setAccessibleName(tr("Zoom %1").arg(percent));
+    //: %1 is the zoom, such as "100%"; the keys' names are those of the keyboard.
+    zoomButton->setToolTip(tr("Zoom %1 (Ctrl+wheel, Ctrl+=, Ctrl+-, Ctrl+0: 100%, "
+                              "Ctrl+9: fit the whole campsite)")
                                .arg(percent));
 }
 
@@ -328,10 +359,12 @@ void TForm1::updateUndoButtons()
     const bool designing = Dsn8Register1 && Dsn8Register1->isDesignMode();
     undoButton->setEnabled(designing && stack->canUndo());
     redoButton->setEnabled(designing && stack->canRedo());
-    const QString undo = stack->canUndo() ? QStringLiteral("Undo ") + stack->undoText()
-                                          : QStringLiteral("Nothing to undo");
-    const QString redo = stack->canRedo() ? QStringLiteral("Redo ") + stack->redoText()
-                                          : QStringLiteral("Nothing to redo");
+    //: The undo button's hint: %1 is the step it undoes, such as "Move Image1".
+    const QString undo =
+        stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Nothing to undo");
+    //: The redo button's hint: %1 is the step it redoes, such as "Move Image1".
+    const QString redo =
+        stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Nothing to redo");
     undoButton->setToolTip(undo);
     undoButton->setAccessibleName(undo);
     redoButton->setToolTip(redo);
@@ -400,8 +433,8 @@ void TForm1::SpeedButton1Click()
 {
     Dialogs::instance().message(
         this, applicationTitle(),
-        QStringLiteral("Tentwise\nA campsite layout designer by Fernwick Scout Software"),
-        Dialogs::Icon::None);
+        //: The About box; Tentwise is the program's name, Fernwick Scout Software its maker's.
+        tr("Tentwise\nA campsite layout designer by Fernwick Scout Software"), Dialogs::Icon::None);
 }
 
 void TForm1::BitBtn1Click()
@@ -432,9 +465,11 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::Print1Click()
 {
-    const QString name = m_document->fileName().isEmpty()
-                             ? QStringLiteral("Untitled")
-                             : QFileInfo(m_document->fileName()).fileName();
+    const QString name =
+        m_document->fileName().isEmpty()
+            //: The print job's and the printed page's name of a campsite never saved.
+            ? tr("Untitled")
+            : QFileInfo(m_document->fileName()).fileName();
     printCampGround(this, campGround(), name);
 }
 
@@ -475,7 +510,7 @@ bool TForm1::maySaveChanges()
     if (!m_document->isModified())
         return true;
     switch (Dialogs::instance().askSaveChanges(this, applicationTitle(),
-                                               QStringLiteral("Save changes to the campsite?"))) {
+                                               tr("Save changes to the campsite?"))) {
     case Dialogs::SaveChanges::Discard:
         return true;
     case Dialogs::SaveChanges::Cancel:

@@ -476,7 +476,7 @@ bool TDsn8Register::keyRelease(QKeyEvent* event)
     if (!event->isAutoRepeat() && !m_document->selectedObjects().isEmpty()) {
         // A drag whose objects go away (DELETE released while the button is held) ends here.
         cancelGesture();
-        m_document->remove(m_document->selectedObjects(), QStringLiteral("Delete"));
+        m_document->remove(m_document->selectedObjects(), CampsiteDocument::Removal::Delete);
     }
     return true;
 }

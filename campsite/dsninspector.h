@@ -20,11 +20,14 @@ public:
     TDsnInspector(CampsiteDocument* document, QWidget* window);
     ~TDsnInspector() override;
 
-    QString Caption = QStringLiteral("Object Inspector");
+    //: The title of the tool window that lists the selected objects' properties.
+    QString Caption = tr("Object Inspector");
     QRect Position{15, 50, 230, 400};
     bool StayOnTop = true;
-    QString PropCp = QStringLiteral("Properties");
-    QString ValueCp = QStringLiteral("Values");
+    //: The heading of the inspector's column of property names, 80 pixels wide.
+    QString PropCp = tr("Properties");
+    //: The heading of the inspector's column of values, 100 pixels wide.
+    QString ValueCp = tr("Values");
     int PropWid = 80;
     int ValueWid = 100;
 

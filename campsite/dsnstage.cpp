@@ -43,8 +43,10 @@ TDsnStage::TDsnStage(QWidget* parent)
         bar->setCursor(Qt::ArrowCursor);
         connect(bar, &QScrollBar::valueChanged, this, &TDsnStage::scrollBarMoved);
     }
-    m_horizontal->setAccessibleName(QStringLiteral("Scroll the campsite sideways"));
-    m_vertical->setAccessibleName(QStringLiteral("Scroll the campsite up and down"));
+    //: Said by screen readers for the layout area's horizontal scroll bar.
+    m_horizontal->setAccessibleName(tr("Scroll the campsite sideways"));
+    //: Said by screen readers for the layout area's vertical scroll bar.
+    m_vertical->setAccessibleName(tr("Scroll the campsite up and down"));
 }
 
 TDsnStage::~TDsnStage() = default;

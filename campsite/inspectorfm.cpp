@@ -51,8 +51,8 @@ TInspectorFm::TInspectorFm(const Look& look, QWidget* owner)
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { editRow(row); });
     // From the keyboard: Enter or F2 edits the current row (F11 is the designer's).
     m_grid->installEventFilter(this);
-    m_grid->setAccessibleDescription(
-        QStringLiteral("Enter: edit the value, F11: back to the designer"));
+    //: Said by screen readers for the inspector's grid: the keys it answers to.
+    m_grid->setAccessibleDescription(tr("Enter: edit the value, F11: back to the designer"));
 }
 
 TInspectorFm::~TInspectorFm()
@@ -67,7 +67,7 @@ void TInspectorFm::fill(const QList<InspectorRows::Row>& rows)
     m_grid->setRowCount(int(rows.size()));
     int editedRow = -1;
     for (int row = 0; row < rows.size(); ++row) {
-        m_grid->setItem(row, 0, new QTableWidgetItem(rows[row].property));
+        m_grid->setItem(row, 0, new QTableWidgetItem(InspectorRows::caption(rows[row].property)));
         // A caption may be megabytes long: the cell shows what it can.
         m_grid->setItem(row, 1, new QTableWidgetItem(screenfulOf(rows[row].value)));
         if (rows[row].property == m_editing)
@@ -90,7 +90,8 @@ void TInspectorFm::editRow(int row)
     m_grid->scrollToItem(m_grid->item(row, 1));
     placeEditBox(row);
     m_edit->setText(m_rows[row].value);
-    m_edit->setAccessibleName(m_editing); // the box says which property it edits
+    // The box says which property it edits.
+    m_edit->setAccessibleName(InspectorRows::caption(m_editing));
     m_edit->selectAll();
     m_edit->setFocus(Qt::MouseFocusReason);
 }

@@ -22,7 +22,8 @@ constexpr int kAreaDpi = 96;
 
 QString writeFailure(const QString& fileName)
 {
-    return QStringLiteral("Cannot write \"%1\"")
+    //: %1 is the file's full path.
+    return QCoreApplication::translate("LayoutExport", "Cannot write \"%1\"")
         .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
 }
 
@@ -30,7 +31,8 @@ bool writePng(QIODevice& device, const CampGround& campGround, int scale)
 {
     QImage image(campGround.size * scale, QImage::Format_RGB32);
     if (image.isNull())
-        throw Failure(QStringLiteral("Out of memory"));
+        //: An error message; the error box adds the full stop.
+        throw Failure(QCoreApplication::translate("LayoutExport", "Out of memory"));
     const int dotsPerMeter = qRound(scale * kAreaDpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -89,7 +91,10 @@ bool writePdf(QIODevice& device, const CampGround& campGround, const QString& ti
 
 QString LayoutExport::dialogFilter()
 {
-    return QStringLiteral(
+    //: The export dialog's file types: translate the descriptions only, and keep the
+    //: patterns in parentheses and the ";;" between the types exactly as they are.
+    return QCoreApplication::translate(
+        "LayoutExport",
         "PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;All files (*)");
 }
 
@@ -112,11 +117,14 @@ void LayoutExport::save(const QString& fileName, const CampGround& campGround)
     } else if (suffix == QLatin1String("pdf")) {
         write = [&](QIODevice& device) { return writePdf(device, campGround, title); };
     } else {
+        //: %1 is the file's name; keep the suffixes .png, .svg and .pdf as they are.
         throw Failure(
-            QStringLiteral("Cannot export \"%1\": the name must end in .png, .svg or .pdf")
+            QCoreApplication::translate(
+                "LayoutExport", "Cannot export \"%1\": the name must end in .png, .svg or .pdf")
                 .arg(info.fileName()));
     }
     if (campGround.size.isEmpty())
-        throw Failure(QStringLiteral("The camp ground has no area to export"));
+        throw Failure(
+            QCoreApplication::translate("LayoutExport", "The camp ground has no area to export"));
     saveFile(fileName, write, writeFailure(fileName));
 }

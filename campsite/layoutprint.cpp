@@ -4,6 +4,7 @@
 #include "common/core/failure.h"
 #include "common/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPainter>
 #include <QPrinter>
@@ -20,11 +21,15 @@ void printCampGround(QWidget* parent, const CampGround& campGround, const QStrin
     printer.setCopyCount(choice->copies);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Failure(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+        //: %1 is the printer's name.
+        throw Failure(QCoreApplication::translate("LayoutPrint", "Cannot print on %1")
+                          .arg(printer.printerName()));
     // The painter's origin is the top-left corner of the printable area.
     const QRectF printable(QPointF(0, 0),
                            printer.pageLayout().paintRectPixels(printer.resolution()).size());
     GroundPage::paint(painter, printable, campGround, fileName, QDate::currentDate());
     if (!painter.end())
-        throw Failure(QStringLiteral("Cannot print on %1").arg(printer.printerName()));
+        //: %1 is the printer's name.
+        throw Failure(QCoreApplication::translate("LayoutPrint", "Cannot print on %1")
+                          .arg(printer.printerName()));
 }

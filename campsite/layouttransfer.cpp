@@ -23,8 +23,9 @@ namespace {
 class ReadProgressDialog {
 public:
     ReadProgressDialog(QWidget* parent, qsizetype total)
-        : m_dialog(QStringLiteral("Reading the campsite..."), QStringLiteral("Cancel"), 0, kSteps,
-                   parent),
+        : m_dialog(QCoreApplication::translate("LayoutTransfer", "Reading the campsite..."),
+                   //: The button that stops reading a campsite file.
+                   QCoreApplication::translate("LayoutTransfer", "Cancel"), 0, kSteps, parent),
           m_total(std::max<qsizetype>(total, 1))
     {
         m_dialog.setWindowModality(Qt::WindowModal);
@@ -153,7 +154,7 @@ void LayoutTransfer::cut()
     if (m_document.selectedObjects().isEmpty())
         return;
     copy();
-    m_document.remove(m_document.selectedObjects(), QStringLiteral("Cut"));
+    m_document.remove(m_document.selectedObjects(), CampsiteDocument::Removal::Cut);
 }
 
 void LayoutTransfer::paste(QSize area)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -54,7 +55,9 @@ public:
         switch (t) {
         case QAccessible::Name:
             if (m_object->isLabel() && m_object->hasCaption())
-                return m_object->name() + QStringLiteral(": ") + spokenCaption(m_object->caption());
+                //: Said by screen readers for a label on the campsite: %1 is its name, %2 its text.
+                return QCoreApplication::translate("StageAccessible", "%1: %2")
+                    .arg(m_object->name(), spokenCaption(m_object->caption()));
             return m_object->name();
         case QAccessible::Description:
             return spokenCaption(m_object->hint());

@@ -1,5 +1,6 @@
 #include "common/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -140,9 +141,12 @@ public:
     Recovery askRecover(QWidget* parent, const QString& caption, const QString& question) override
     {
         QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::NoButton, parent);
-        QPushButton* recover = box.addButton(QStringLiteral("Recover"), QMessageBox::AcceptRole);
-        QPushButton* discard =
-            box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        //: A button of the question whether to recover unsaved work at start.
+        QPushButton* recover = box.addButton(QCoreApplication::translate("Dialogs", "Recover"),
+                                             QMessageBox::AcceptRole);
+        //: A button of the question whether to recover unsaved work at start: drops the copy.
+        QPushButton* discard = box.addButton(QCoreApplication::translate("Dialogs", "Discard"),
+                                             QMessageBox::DestructiveRole);
         box.setDefaultButton(recover);
         box.exec();
         if (box.clickedButton() == recover)

@@ -2,6 +2,7 @@
 
 #include "common/core/failure.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -30,7 +31,8 @@ template <class Handler, class... Args> void runHandler(Handler&& handler, Args&
     } catch (const Failure& failure) {
         reportFailure(failure.message());
     } catch (const std::bad_alloc&) {
-        reportFailure(QStringLiteral("Out of memory"));
+        //: An error message; the error box adds the full stop.
+        reportFailure(QCoreApplication::translate("ErrorReport", "Out of memory"));
     } catch (const std::exception& error) {
         reportFailure(QString::fromLocal8Bit(error.what()));
     }

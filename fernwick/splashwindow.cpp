@@ -10,7 +10,9 @@ namespace fernwick {
 
 namespace {
 constexpr QSize kCardSize(420, 240);
-const char* const kMakerNotice = "Fernwick Scout Software \u00a9 2026. All rights reserved.";
+//: The maker's notice on the splash card, 372 pixels wide.
+const char* const kMakerNotice = QT_TRANSLATE_NOOP(
+    "fernwick::SplashWindow", "Fernwick Scout Software \u00a9 2026. All rights reserved.");
 } // namespace
 
 SplashWindow::SplashWindow(const QString& programName)
@@ -75,7 +77,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     QFont notice("Liberation Sans", 9);
     p.setFont(notice);
     p.drawText(QRectF(24, 92, card.width() - 48, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(kMakerNotice));
+               tr(kMakerNotice));
     p.setPen(QPen(QColor(255, 255, 255, 160), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(card.adjusted(0.5, 0.5, -0.5, -0.5));

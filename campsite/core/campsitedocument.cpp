@@ -112,7 +112,8 @@ class MoveObjects final : public CampsiteEdit {
 public:
     MoveObjects(CampsiteDocument& document, const QList<CampsiteObject*>& objects, QPoint delta)
         : CampsiteEdit(document,
-                       QStringLiteral("Move %1").arg(CampsiteDocument::describe(objects))),
+                       //: An undo step: %1 names the objects, "Image1" or "3 objects".
+                       CampsiteDocument::tr("Move %1").arg(CampsiteDocument::describe(objects))),
           m_objects(objects), m_delta(delta)
     {
     }
@@ -282,7 +283,8 @@ QString CampsiteDocument::describe(const QList<CampsiteObject*>& objects)
 {
     if (objects.size() == 1)
         return objects.first()->name();
-    return QStringLiteral("%1 objects").arg(objects.size());
+    //: How an undo step names more than one object.
+    return tr("%n objects", nullptr, int(objects.size()));
 }
 
 CampsiteObject* CampsiteDocument::place(const CampsiteObject& prototype, const QRect& rect)
@@ -298,7 +300,8 @@ CampsiteObject* CampsiteDocument::place(const CampsiteObject& prototype, const Q
     CampsiteObject* placed = copy.get();
     std::vector<std::unique_ptr<CampsiteObject>> objects;
     objects.push_back(std::move(copy));
-    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Place %1").arg(placed->name()),
+    //: An undo step: %1 is the placed object's name, such as "Image1".
+    push(std::make_unique<ObjectsInOrOut>(*this, tr("Place %1").arg(placed->name()),
                                           std::move(objects)));
     return placed;
 }
@@ -310,7 +313,8 @@ void CampsiteDocument::paste(std::vector<std::unique_ptr<CampsiteObject>> object
     QList<CampsiteObject*> pasted;
     for (const auto& object : objects)
         pasted.append(object.get());
-    push(std::make_unique<ObjectsInOrOut>(*this, QStringLiteral("Paste %1").arg(describe(pasted)),
+    //: An undo step: %1 names the objects, "Image1" or "3 objects".
+    push(std::make_unique<ObjectsInOrOut>(*this, tr("Paste %1").arg(describe(pasted)),
                                           std::move(objects)));
 }
 
@@ -341,16 +345,23 @@ void CampsiteDocument::resize(CampsiteObject* object, const QRect& rect)
     after.geometry = rect;
     std::vector<ChangeObjects::Change> changes;
     changes.push_back({object, *object, std::move(after)});
-    push(std::make_unique<ChangeObjects>(*this, QStringLiteral("Resize %1").arg(object->name()),
+    //: An undo step: %1 is the object's name, such as "Image1".
+    push(std::make_unique<ChangeObjects>(*this, tr("Resize %1").arg(object->name()),
                                          std::move(changes)));
 }
 
-void CampsiteDocument::remove(const QList<CampsiteObject*>& objects, const QString& action)
+void CampsiteDocument::remove(const QList<CampsiteObject*>& objects, Removal how)
 {
     if (objects.isEmpty())
         return;
-    push(std::make_unique<ObjectsInOrOut>(*this, action + QLatin1Char(' ') + describe(objects),
-                                          objects));
+    QString step;
+    if (how == Removal::Cut)
+        //: An undo step: %1 names the objects, "Image1" or "3 objects".
+        step = tr("Cut %1").arg(describe(objects));
+    else
+        //: An undo step: %1 names the objects, "Image1" or "3 objects".
+        step = tr("Delete %1").arg(describe(objects));
+    push(std::make_unique<ObjectsInOrOut>(*this, step, objects));
 }
 
 void CampsiteDocument::applyProperty(const QString& property, const QString& text)
@@ -374,7 +385,8 @@ void CampsiteDocument::applyProperty(const QString& property, const QString& tex
         }
         if (!changed.empty())
             push(std::make_unique<ChangeObjects>(
-                *this, QStringLiteral("Set %1 of %2").arg(property, describe(objects)),
+                //: An undo step: %1 is a property ("Left", "Caption"), %2 names the objects.
+                *this, tr("Set %1 of %2").arg(InspectorRows::caption(property), describe(objects)),
                 std::move(changed)));
     };
     try {

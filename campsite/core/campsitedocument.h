@@ -92,8 +92,10 @@ public:
     void move(const QList<CampsiteObject*>& objects, QPoint delta);
     /// Gives \a object the rectangle \a rect.
     void resize(CampsiteObject* object, const QRect& rect);
-    /// Destroys \a objects; "Delete" or "Cut" names the step.
-    void remove(const QList<CampsiteObject*>& objects, const QString& action);
+    /// How objects leave the layout, which names the step.
+    enum class Removal { Delete, Cut };
+    /// Destroys \a objects, as a step named by \a how ("Delete Image1", "Cut 3 objects").
+    void remove(const QList<CampsiteObject*>& objects, Removal how);
     /// Applies the inspector's \a text for \a property to the selected objects,
     /// in order (InspectorRows::apply); a failure keeps, as one step, what was
     /// applied before it, and is thrown on.

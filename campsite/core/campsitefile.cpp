@@ -7,6 +7,7 @@
 #include "common/core/regularfile.h"
 #include "common/core/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -17,7 +18,8 @@ namespace CampsiteFile {
 
 QString dialogFilter()
 {
-    return QStringLiteral("Campsites (*.gnd)");
+    //: The file dialogs' file type: translate the description only, keep "(*.gnd)" as it is.
+    return QCoreApplication::translate("CampsiteFile", "Campsites (*.gnd)");
 }
 
 QString defaultSuffix()
@@ -27,7 +29,9 @@ QString defaultSuffix()
 
 QString cannotReadMessage(const QString& fileName)
 {
-    return QStringLiteral("%1 can not be read").arg(QFileInfo(fileName).absoluteFilePath());
+    //: %1 is the file's full path.
+    return QCoreApplication::translate("CampsiteFile", "%1 can not be read")
+        .arg(QFileInfo(fileName).absoluteFilePath());
 }
 
 void save(const QString& fileName, const QList<const CampsiteObject*>& objects)
@@ -39,7 +43,8 @@ void save(const QString& fileName, const QList<const CampsiteObject*>& objects)
             CampsiteStream::write(writer, objects);
             return writer.flush();
         },
-        QStringLiteral("Stream write error"));
+        //: Saving a campsite failed while writing its objects.
+        QCoreApplication::translate("CampsiteFile", "Stream write error"));
 }
 
 namespace {

@@ -69,6 +69,7 @@ std::optional<CampsiteRecovery::Content> CampsiteRecovery::decode(QByteArrayView
 
 QString CampsiteRecovery::question(const QDateTime& written)
 {
-    return QStringLiteral("Recover the unsaved campsite from %1?")
+    //: Asked at start: %1 is the date and time the recovery copy was written.
+    return tr("Recover the unsaved campsite from %1?")
         .arg(QLocale().toString(written, QLocale::ShortFormat));
 }

@@ -66,8 +66,9 @@ public:
         const std::optional<CampsiteObject::Kind> kind = kindOfClass(className);
         if (!kind) {
             if (!skipping())
-                throw ObjectStreamError(
-                    QStringLiteral("Class %1 not found").arg(Windows1252::toUnicode(className)));
+                //: %1 is the class name the pasted data gives, such as "TButton".
+                throw ObjectStreamError(ObjectStreamError::tr("Class %1 not found")
+                                            .arg(Windows1252::toUnicode(className)));
             m_reader.skipObjectRecordBody();
             return std::nullopt;
         }
@@ -78,8 +79,9 @@ public:
         if (!object.objectName().isNumbered() &&
             !CampsiteStream::isValidIdentifier(object.name())) {
             if (!skipping())
+                //: %1 is an object's name as the pasted data gives it.
                 throw ObjectStreamError(
-                    QStringLiteral("'%1' is not a valid component name").arg(object.name()));
+                    ObjectStreamError::tr("'%1' is not a valid component name").arg(object.name()));
             m_reader.skipObjectRecordBody();
             return std::nullopt;
         }
@@ -127,8 +129,9 @@ private:
         else if (skipping())
             m_reader.skipValue();
         else
+            //: %1 is an object's name, %2 a property name from the pasted data; keep the names.
             throw ObjectStreamError(
-                QStringLiteral("Error reading %1.%2: Property %2 does not exist")
+                ObjectStreamError::tr("Error reading %1.%2: Property %2 does not exist")
                     .arg(object.name(), Windows1252::toUnicode(name)));
     }
 

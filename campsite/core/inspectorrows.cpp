@@ -2,6 +2,8 @@
 
 #include "common/core/failure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -15,17 +17,34 @@ struct IntegerProperty {
     qint32 StoredRect::*member;
 };
 
-// In the order of the rows, after "Caption".
+// In the order of the rows, after "Caption". A name is the key the rows and
+// the document use, and the source text of what the inspector shows.
 const IntegerProperty kIntegerProperties[] = {
-    {"Height", &StoredRect::height},
-    {"Left", &StoredRect::left},
-    {"Top", &StoredRect::top},
-    {"Width", &StoredRect::width},
+    //: A property in the Object Inspector: an object's height in pixels.
+    {QT_TRANSLATE_NOOP("InspectorRows", "Height"), &StoredRect::height},
+    //: A property in the Object Inspector: an object's distance from the left edge.
+    {QT_TRANSLATE_NOOP("InspectorRows", "Left"), &StoredRect::left},
+    //: A property in the Object Inspector: an object's distance from the top edge.
+    {QT_TRANSLATE_NOOP("InspectorRows", "Top"), &StoredRect::top},
+    //: A property in the Object Inspector: an object's width in pixels.
+    {QT_TRANSLATE_NOOP("InspectorRows", "Width"), &StoredRect::width},
 };
 
-const QString kCaption = QStringLiteral("Caption");
+//: A property in the Object Inspector: a label's text.
+const char* const kCaptionName = QT_TRANSLATE_NOOP("InspectorRows", "Caption");
+const QString kCaption = QLatin1String(kCaptionName);
 
 } // namespace
+
+QString caption(const QString& property)
+{
+    if (property == kCaption)
+        return QCoreApplication::translate("InspectorRows", kCaptionName);
+    for (const IntegerProperty& known : kIntegerProperties)
+        if (property == QLatin1String(known.name))
+            return QCoreApplication::translate("InspectorRows", known.name);
+    return property;
+}
 
 QList<Row> rowsFor(const QList<CampsiteObject*>& objects)
 {
@@ -58,7 +77,9 @@ int integerValue(const QString& text, const QString& property)
     if (plain)
         value = text.toInt(&ok, 10);
     if (!ok)
-        throw Failure(text + QStringLiteral(" is illegal (") + property + QLatin1Char(')'));
+        //: %1 is the value typed in the Object Inspector, %2 the property it was typed for.
+        throw Failure(QCoreApplication::translate("InspectorRows", "%1 is illegal (%2)")
+                          .arg(text, caption(property)));
     return value;
 }
 

@@ -22,6 +22,10 @@ struct Row {
 /// is blank unless all objects agree; "Caption" shows the first object's caption.
 QList<Row> rowsFor(const QList<CampsiteObject*>& objects);
 
+/// The name the inspector shows for \a property, in the user's language;
+/// a property it does not know is shown as it is.
+QString caption(const QString& property);
+
 /// \a text converted to a 32-bit integer: an optional sign and decimal digits.
 /// Throws Failure "<text> is illegal (<property>)" otherwise.
 int integerValue(const QString& text, const QString& property);

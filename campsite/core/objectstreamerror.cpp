@@ -2,15 +2,15 @@
 
 ObjectStreamError ObjectStreamError::endOfStream()
 {
-    return ObjectStreamError(QStringLiteral("Stream read error"));
+    return ObjectStreamError(tr("Stream read error"));
 }
 
 ObjectStreamError ObjectStreamError::invalidFormat()
 {
-    return ObjectStreamError(QStringLiteral("Invalid stream format"));
+    return ObjectStreamError(tr("Invalid stream format"));
 }
 
 ObjectStreamError ObjectStreamError::invalidPropertyValue()
 {
-    return ObjectStreamError(QStringLiteral("Invalid property value"));
+    return ObjectStreamError(tr("Invalid property value"));
 }

@@ -2,9 +2,13 @@
 
 #include "common/core/failure.h"
 
+#include <QCoreApplication>
+
 /// A stream that cannot be read: cut short, of an unknown shape, or holding
 /// what the reader may not take. The message says which.
 class ObjectStreamError : public Failure {
+    Q_DECLARE_TR_FUNCTIONS(ObjectStreamError)
+
 public:
     using Failure::Failure;
 

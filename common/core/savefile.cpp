@@ -2,6 +2,7 @@
 
 #include "common/core/failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,7 +38,9 @@ void saveFile(const QString& fileName, const std::function<bool(QIODevice&)>& wr
         while (reason.endsWith(u'.') || reason.endsWith(u' '))
             reason.chop(1);
         const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-        throw Failure(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+        //: %1 is the file's full path, %2 the system's reason, such as "Permission denied".
+        throw Failure(QCoreApplication::translate("SaveFile", "Cannot create file \"%1\". %2")
+                          .arg(path, reason));
     }
     // A writer that ignores a failed write still fails the save: the device keeps the error
     // and commit() refuses to replace the file.

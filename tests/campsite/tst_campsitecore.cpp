@@ -404,7 +404,7 @@ private slots:
                                           int(random.bounded(200)), int(random.bounded(200))));
                 break;
             case 2:
-                document.remove(some, QStringLiteral("Delete"));
+                document.remove(some, CampsiteDocument::Removal::Delete);
                 break;
             case 3: {
                 std::vector<std::unique_ptr<CampsiteObject>> pasted;
