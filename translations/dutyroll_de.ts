@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Recover</source>
+        <extracomment>A button of the question whether to recover unsaved work at start.</extracomment>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A button of the question whether to recover unsaved work at start: drops the copy.</extracomment>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Out of memory</source>
+        <extracomment>An error message; the error box adds the full stop.</extracomment>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
     <name>NameList</name>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -160,6 +181,14 @@
     <message>
         <source>Failed to Save Stream</source>
         <translation>Datenstrom konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
@@ -717,6 +746,14 @@
     <message>
         <source>The recovery copy can not be read</source>
         <translation>Die Wiederherstellungskopie kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>fernwick::SplashWindow</name>
+    <message>
+        <source>Fernwick Scout Software © 2026. All rights reserved.</source>
+        <extracomment>The maker&apos;s notice on the splash card, 372 pixels wide.</extracomment>
+        <translation>Fernwick Scout Software © 2026. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 </TS>

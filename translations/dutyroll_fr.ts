@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Recover</source>
+        <extracomment>A button of the question whether to recover unsaved work at start.</extracomment>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>A button of the question whether to recover unsaved work at start: drops the copy.</extracomment>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Out of memory</source>
+        <extracomment>An error message; the error box adds the full stop.</extracomment>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
     <name>NameList</name>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -160,6 +181,14 @@
     <message>
         <source>Failed to Save Stream</source>
         <translation>Échec de l&apos;enregistrement du flux</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the file&apos;s full path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -717,6 +746,14 @@
     <message>
         <source>The recovery copy can not be read</source>
         <translation>Impossible de lire la copie de récupération</translation>
+    </message>
+</context>
+<context>
+    <name>fernwick::SplashWindow</name>
+    <message>
+        <source>Fernwick Scout Software © 2026. All rights reserved.</source>
+        <extracomment>The maker&apos;s notice on the splash card, 372 pixels wide.</extracomment>
+        <translation>Fernwick Scout Software © 2026. Tous droits réservés.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,8 @@
 
 QString Translations::folder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/patroltools/translations");
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/../share/patroltools/translations");
 }
 
 namespace {

@@ -61,26 +61,33 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("same"); // texts the language writes as English does
-        QTest::newRow("German") << "de_DE" << "de" << QStringList{};
-        QTest::newRow("French") << "fr_FR" << "fr" << QStringList{};
-        QTest::newRow("Spanish") << "es_ES" << "es" << QStringList{};
-        QTest::newRow("American English") << "en_US" << "" << QStringList{};
-        QTest::newRow("C") << "C" << "" << QStringList{};
+        QTest::newRow("German") << "de_DE"
+                                << "de" << QStringList{};
+        QTest::newRow("French") << "fr_FR"
+                                << "fr" << QStringList{};
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es" << QStringList{};
+        QTest::newRow("American English") << "en_US"
+                                          << "" << QStringList{};
+        QTest::newRow("C") << "C"
+                           << "" << QStringList{};
     }
     void windowSpeaksTheDesktopsLanguage()
     {
         QFETCH(QString, locale);
         QFETCH(QString, language);
         QFETCH(QStringList, same);
-        QCOMPARE(Translations::install(QStringLiteral("pitchgrid"), QLocale(locale), TRANSLATIONS_DIR)
-                     .left(2),
-                 language);
+        QCOMPARE(
+            Translations::install(QStringLiteral("pitchgrid"), QLocale(locale), TRANSLATIONS_DIR)
+                .left(2),
+            language);
         const QMap<QString, WindowText> texts = designerTexts();
         const QStringList problems = textProblems(english, texts, !language.isEmpty(), same);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QList<WindowText> window, inspector;
         for (auto it = texts.begin(); it != texts.end(); ++it)
-            (it.key().startsWith(QLatin1String("inspector")) ? inspector : window).append(it.value());
+            (it.key().startsWith(QLatin1String("inspector")) ? inspector : window)
+                .append(it.value());
         const QStringList shared = sharedAccelerators(window) + sharedAccelerators(inspector);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }

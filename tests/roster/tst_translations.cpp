@@ -17,8 +17,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -104,22 +104,30 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("same"); // texts the language writes as English does
-        QTest::newRow("German") << "de_DE" << "de" << QStringList{"OK"};
-        QTest::newRow("Austrian German") << "de_AT" << "de" << QStringList{"OK"};
-        QTest::newRow("French") << "fr_FR" << "fr" << QStringList{"OK", "Menu"};
-        QTest::newRow("Spanish") << "es_ES" << "es" << QStringList{"OK"};
-        QTest::newRow("British English") << "en_GB" << "" << QStringList{};
-        QTest::newRow("C") << "C" << "" << QStringList{};
-        QTest::newRow("not translated into") << "pt_BR" << "" << QStringList{};
+        QTest::newRow("German") << "de_DE"
+                                << "de" << QStringList{"OK"};
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de" << QStringList{"OK"};
+        QTest::newRow("French") << "fr_FR"
+                                << "fr" << QStringList{"OK", "Menu"};
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es" << QStringList{"OK"};
+        QTest::newRow("British English") << "en_GB"
+                                         << "" << QStringList{};
+        QTest::newRow("C") << "C"
+                           << "" << QStringList{};
+        QTest::newRow("not translated into") << "pt_BR"
+                                             << "" << QStringList{};
     }
     void windowsSpeakTheDesktopsLanguage()
     {
         QFETCH(QString, locale);
         QFETCH(QString, language);
         QFETCH(QStringList, same);
-        QCOMPARE(Translations::install(QStringLiteral("dutyroll"), QLocale(locale), TRANSLATIONS_DIR)
-                     .left(2),
-                 language);
+        QCOMPARE(
+            Translations::install(QStringLiteral("dutyroll"), QLocale(locale), TRANSLATIONS_DIR)
+                .left(2),
+            language);
         startRosterProgram();
         QStringList shared;
         const QMap<QString, WindowText> texts = rosterTexts(&shared);
@@ -128,7 +136,8 @@ private slots:
         // Each accelerator leads to one control, unless the source texts themselves share it.
         if (language.isEmpty())
             shared.clear();
-        QVERIFY2(shared.isEmpty() || shared == englishShared, qPrintable(shared.join(QLatin1Char('\n'))));
+        QVERIFY2(shared.isEmpty() || shared == englishShared,
+                 qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
     void theRosterIsComposedInTheLanguage()
@@ -162,9 +171,10 @@ private slots:
         const QStringList expected =
             QStringList{"Trail Patrol Roster", "", "", "Sonntag", "[Frühstück]"} + duties +
             QStringList{"[Mittagessen]"} + duties + QStringList{"[Abendessen]"} + duties +
-            QStringList{"Mahlzeiten", "", "Sonntag", "[Frühstück]", "Eggs", "", "[Mittagessen]",
-                        "Hot dogs", "", "[Abendessen]", "Sausage", "", "", "Snacks", "Trail mix", "",
-                        "Getränke", "Water", "Milk", ""};
+            QStringList{
+                "Mahlzeiten", "", "Sonntag",      "[Frühstück]", "Eggs", "", "[Mittagessen]",
+                "Hot dogs",   "", "[Abendessen]", "Sausage",     "",     "", "Snacks",
+                "Trail mix",  "", "Getränke",     "Water",       "Milk", ""};
         QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')), expected);
     }
 };

@@ -67,8 +67,9 @@ inline bool fits(QWidget* control, const QString& text)
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                           -label->margin(), -label->margin());
         if (label->wordWrap())
-            return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                        int(label->alignment()) | Qt::TextWordWrap, drawn)
+            return metrics
+                       .boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                     int(label->alignment()) | Qt::TextWordWrap, drawn)
                        .height() <= room.height();
         return width <= room.width();
     }
@@ -94,7 +95,8 @@ inline QString pathOf(const QObject* object, const QObject* top)
     for (; object && object != top; object = object->parent()) {
         const QObject* parent = object->parent();
         const qsizetype index = parent ? parent->children().indexOf(object) : 0;
-        path.prepend(QStringLiteral("/%1#%2").arg(QLatin1String(object->metaObject()->className()))
+        path.prepend(QStringLiteral("/%1#%2")
+                         .arg(QLatin1String(object->metaObject()->className()))
                          .arg(index));
     }
     return path;
@@ -132,15 +134,20 @@ inline QMap<QString, WindowText> windowTexts(QWidget* window)
             const QFontMetrics metrics(table->horizontalHeader()->font());
             for (int column = 0; column < table->columnCount(); ++column)
                 if (const QTableWidgetItem* heading = table->horizontalHeaderItem(column))
-                    texts.insert(windowtexts::pathOf(table, window) + QStringLiteral("/heading%1").arg(column),
-                                 {table, heading->text(),
-                                  metrics.horizontalAdvance(heading->text()) <= table->columnWidth(column) - 6,
-                                  QStringLiteral("column of %1 px").arg(table->columnWidth(column))});
+                    texts.insert(
+                        windowtexts::pathOf(table, window) +
+                            QStringLiteral("/heading%1").arg(column),
+                        {table, heading->text(),
+                         metrics.horizontalAdvance(heading->text()) <=
+                             table->columnWidth(column) - 6,
+                         QStringLiteral("column of %1 px").arg(table->columnWidth(column))});
             for (int row = 0; row < table->rowCount(); ++row)
                 if (const QTableWidgetItem* name = table->item(row, 0))
-                    texts.insert(windowtexts::pathOf(table, window) + QStringLiteral("/row%1").arg(row),
+                    texts.insert(windowtexts::pathOf(table, window) +
+                                     QStringLiteral("/row%1").arg(row),
                                  {table, name->text(),
-                                  table->fontMetrics().horizontalAdvance(name->text()) <= table->columnWidth(0) - 6,
+                                  table->fontMetrics().horizontalAdvance(name->text()) <=
+                                      table->columnWidth(0) - 6,
                                   QStringLiteral("column of %1 px").arg(table->columnWidth(0))});
         }
         if (auto* menu = qobject_cast<QMenu*>(control))
@@ -179,8 +186,10 @@ inline QStringList textProblems(const QMap<QString, WindowText>& english,
             problems << QStringLiteral("missing: %1 \"%2\"").arg(it.key(), source);
         else if (!translated && text != source)
             problems << QStringLiteral("not the source text: \"%1\" for \"%2\"").arg(text, source);
-        else if (translated && text == source && source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) &&
-                 !names.contains(windowtexts::shown(source)) && !same.contains(windowtexts::shown(source)))
+        else if (translated && text == source &&
+                 source.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) &&
+                 !names.contains(windowtexts::shown(source).remove(QLatin1String("[*]"))) &&
+                 !same.contains(windowtexts::shown(source)))
             problems << QStringLiteral("not translated: \"%1\" (%2)").arg(source, it.key());
     }
     for (const WindowText& text : shown)
@@ -199,6 +208,7 @@ inline QStringList sharedAccelerators(const QList<WindowText>& texts)
     QStringList shared;
     for (const QChar letter : byLetter.uniqueKeys())
         if (byLetter.count(letter) > 1)
-            shared << QStringLiteral("%1: %2").arg(letter).arg(byLetter.values(letter).join(QLatin1String(", ")));
+            shared << QStringLiteral("%1: %2").arg(letter).arg(
+                byLetter.values(letter).join(QLatin1String(", ")));
     return shared;
 }
