@@ -395,7 +395,7 @@
     <message>
         <source>%1%</source>
         <extracomment>The zoom as a percentage, on a button 41 pixels wide: %1 is the number.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Zoom %1</source>

@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
 
@@ -84,8 +85,12 @@ inline bool fits(QWidget* control, const QString& text)
     }
     if (auto* group = qobject_cast<QGroupBox*>(control))
         return width <= group->width() - 12;
-    // Push and tool buttons draw their text centred within a frame of a pixel or two.
-    return width <= control->width() - 4;
+    // Push and tool buttons draw their text centred within a frame of a pixel or two,
+    // clear of the corner where the arrow of a menu they open is drawn.
+    int arrow = 0;
+    if (auto* tool = qobject_cast<QToolButton*>(control); tool && tool->menu())
+        arrow = tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool) / 2;
+    return width <= control->width() - 4 - arrow;
 }
 
 /// A path of class names and positions among siblings: the same control in every language.
