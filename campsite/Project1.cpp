@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
             });
         });
     }
-    const int result = application.exec();
+    const int result = terminationSignals.exec();
     // Closed by the user, who saved or discarded the changes: nothing is left to recover.
     if (!terminationSignals.endedBySignal())
         recovery->store().discard();

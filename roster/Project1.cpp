@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     terminationSignals.endRunKeeping(recovery->store());
 
     Form1->show();
-    const int result = application.exec();
+    const int result = terminationSignals.exec();
     fonts.wait(); // its thread uses Qt's fonts: done before the application goes
     // Closed by the user: the roster is left behind as after every close.
     if (!terminationSignals.endedBySignal())

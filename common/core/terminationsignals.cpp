@@ -71,3 +71,8 @@ void TerminationSignals::endRunKeeping(RecoveryStore& recovery)
         QCoreApplication::exit(0);
     });
 }
+
+int TerminationSignals::exec()
+{
+    return m_ended ? 0 : QCoreApplication::exec();
+}

@@ -21,6 +21,11 @@ public:
     void endRunKeeping(RecoveryStore& recovery);
     bool endedBySignal() const { return m_ended; }
 
+    /// Runs the application's event loop, unless a signal has ended the run
+    /// already: one heard before the loop began (while the window was shown,
+    /// the splash card up) would be forgotten by the loop as it begins.
+    int exec();
+
 signals:
     /// SIGTERM or SIGHUP arrived; \a signal is its number.
     void received(int signal);

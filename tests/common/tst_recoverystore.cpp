@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <csignal>
@@ -253,6 +254,19 @@ private slots:
         QVERIFY(received.isEmpty()); // not in the handler
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received[0][0].toInt(), signal);
+    }
+
+    void aSignalHeardBeforeTheEventLoopEndsTheRun()
+    {
+        RecoveryStore store(folder(), keeping("mine"));
+        TerminationSignals signals_;
+        signals_.endRunKeeping(store);
+        ::raise(SIGTERM);
+        // Heard while the window is shown, before the loop runs.
+        QTRY_VERIFY(signals_.endedBySignal());
+        // Were the loop to forget the signal, it would run until this ends it.
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(signals_.exec(), 0);
     }
 
     void stateFolderFollowsXdgStateHome()
