@@ -19,6 +19,13 @@
 
 namespace {
 
+// Until a read's dialog shows, the window paints and its timers run, but its
+// input waits: nothing may change the campsite halfway through a read.
+void answerWithoutInput()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // A read that takes long shows how far it has come, and can be cancelled.
 class ReadProgressDialog {
 public:
@@ -43,6 +50,9 @@ public:
     /// slices of one long string, where the count of bytes stands still.
     static constexpr int kCallsPerLook = 16;
 
+    /// How often, in milliseconds, the window is let to answer while reading.
+    static constexpr qint64 kAnswerEvery = 50;
+
     bool proceed(qsizetype bytesRead)
     {
         // A few updates a second; each lets the dialog show itself and hear Cancel.
@@ -50,7 +60,7 @@ public:
             m_nextLook = bytesRead + kLookEvery;
             m_calls = 0;
             if (m_clock.elapsed() >= m_nextUpdate) {
-                m_nextUpdate = m_clock.elapsed() + 50;
+                m_nextUpdate = m_clock.elapsed() + kAnswerEvery;
                 const int value = int(kSteps * bytesRead / m_total);
                 if (value != m_dialog.value()) {
                     m_dialog.setValue(value);
@@ -61,6 +71,8 @@ public:
                         m_dialog.show();
                     QCoreApplication::processEvents();
                 }
+                if (!m_dialog.isVisible())
+                    answerWithoutInput();
             }
         }
         return !m_dialog.wasCanceled();
@@ -93,14 +105,20 @@ void LayoutTransfer::load(const QString& fileName)
     std::optional<ReadProgressDialog> progress;
     qsizetype nextLook = 0;
     int calls = 0;
+    qint64 nextAnswer = ReadProgressDialog::kAnswerEvery;
     load(fileName, [&](qsizetype bytesRead, qsizetype bytesTotal) {
         if (!progress) {
             if (bytesRead < nextLook && ++calls < ReadProgressDialog::kCallsPerLook)
                 return true;
             nextLook = bytesRead + ReadProgressDialog::kLookEvery;
             calls = 0;
-            if (clock.elapsed() < 250)
+            if (clock.elapsed() < 250) {
+                if (clock.elapsed() >= nextAnswer) {
+                    nextAnswer = clock.elapsed() + ReadProgressDialog::kAnswerEvery;
+                    answerWithoutInput();
+                }
                 return true;
+            }
             progress.emplace(QApplication::activeWindow(), bytesTotal);
         }
         return progress->proceed(bytesRead);
@@ -132,6 +150,7 @@ void LayoutTransfer::recover(QByteArrayView campsite, const QString& fileName)
 {
     // The objects come back as they were, labels not sized anew: the same bytes.
     CampsiteLayout read = m_document.emptyLayout();
+    read.buildIndex();
     try {
         CampsiteStream::read(campsite, read, CampsiteStream::Mode::File);
     } catch (const ObjectStreamError&) {

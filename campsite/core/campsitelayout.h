@@ -110,6 +110,11 @@ public:
     bool bounds(qint64& left, qint64& top, qint64& right, qint64& bottom) const;
     /// Whether some object with area lies wholly outside \a rect.
     bool anyOutside(const QRect& rect) const;
+    /// Builds the index of where objects lie now instead of when first asked:
+    /// from then on each object added joins it, so a layout being read pays
+    /// for it a little at a time, while its progress shows, and not all at
+    /// once at the first paint.
+    void buildIndex() const { index(); }
     /// An object's rectangle or look was changed in place; it was reachable at \a before.
     void objectChanged(const CampsiteObject* object, const QRect& before);
 

@@ -7,6 +7,7 @@ LabelsFittedOnReading::LabelsFittedOnReading(const QStringList& reservedNames, c
 {
     for (const QString& name : reservedNames)
         m_layout.reserveName(name);
+    m_layout.buildIndex();
 }
 
 LabelsFittedOnReading::LabelsFittedOnReading(CampsiteLayout layout, const QFont& font)

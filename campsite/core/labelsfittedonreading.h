@@ -17,7 +17,7 @@
 class LabelsFittedOnReading final : public CampsiteReadTarget {
 public:
     /// Reads into an empty layout that bears \a reservedNames, the names of the
-    /// window's own parts, sizing labels in \a font.
+    /// window's own parts, sizing labels in \a font. Its index grows as objects come.
     LabelsFittedOnReading(const QStringList& reservedNames, const QFont& font);
     /// Reads into \a layout, whose names read-in objects do not take (for a
     /// paste: an empty layout bearing the campsite's names).

@@ -48,26 +48,8 @@ bool SpatialIndex::drawsNothing(const CampsiteObject& object)
 
 SpatialIndex::SpatialIndex(const Objects& objects)
 {
-    Run run;
-    QRect runRect;
-    for (int i = 0; i < int(objects.size()); ++i) {
-        const CampsiteObject& object = *objects[size_t(i)];
-        const QRect rect = reachable(object);
-        if (!hasArea(rect))
-            continue;
-        const bool nothing = drawsNothing(object);
-        if (run.count > 0 && run.last() + 1 == i && rect == runRect &&
-            nothing == run.drawsNothing) {
-            ++run.count;
-            continue;
-        }
-        if (run.count > 0)
-            insert(run, runRect);
-        run = {i, 1, nothing};
-        runRect = rect;
-    }
-    if (run.count > 0)
-        insert(run, runRect);
+    for (int i = 0; i < int(objects.size()); ++i)
+        appended(objects, i);
 }
 
 template <typename Visit> void SpatialIndex::visitCells(const CellRange& range, Visit visit) const
@@ -89,6 +71,7 @@ template <typename Visit> void SpatialIndex::visitCells(const CellRange& range, 
 void SpatialIndex::insert(const Run& run, const QRect& rect)
 {
     m_size += run.count;
+    m_lastRun = LastRun{run, rect};
     if (m_boundsKnown) {
         const bool none = m_right <= m_left;
         m_left = none ? rect.x() : std::min<qint64>(m_left, rect.x());
@@ -116,6 +99,7 @@ void SpatialIndex::removeIndex(int index, const QRect& rect)
 {
     if (!hasArea(rect))
         return; // never held
+    m_lastRun.reset();
     --m_size;
     // Only an object on the edge of all of them may take the bounds in.
     if (rect.x() <= m_left || rect.y() <= m_top || qint64(rect.x()) + rect.width() >= m_right ||
@@ -156,8 +140,42 @@ void SpatialIndex::appended(const Objects& objects, int index)
 {
     const CampsiteObject& object = *objects[size_t(index)];
     const QRect rect = reachable(object);
-    if (hasArea(rect))
-        insert({index, 1, drawsNothing(object)}, rect);
+    if (!hasArea(rect))
+        return;
+    const bool nothing = drawsNothing(object);
+    if (!extendLastRun(index, rect, nothing))
+        insert({index, 1, nothing}, rect);
+}
+
+bool SpatialIndex::extendLastRun(int index, const QRect& rect, bool nothing)
+{
+    if (!m_lastRun || m_lastRun->run.last() + 1 != index || m_lastRun->rect != rect ||
+        m_lastRun->run.drawsNothing != nothing)
+        return false;
+    // The last run was inserted at the top, so it ends each list it is in.
+    std::vector<Run*> holders;
+    const auto hold = [&](std::vector<Run>& runs) {
+        if (runs.empty() || runs.back().first != m_lastRun->run.first)
+            return false;
+        holders.push_back(&runs.back());
+        return true;
+    };
+    const CellRange range = cellsOf(rect);
+    if (range.count() > kMostCells) {
+        if (!hold(m_large))
+            return false;
+    } else {
+        for (qint64 y = range.top; y <= range.bottom; ++y)
+            for (qint64 x = range.left; x <= range.right; ++x)
+                if (auto found = m_cells.find(key(x, y));
+                    found == m_cells.end() || !hold(found->second))
+                    return false;
+    }
+    for (Run* run : holders)
+        ++run->count;
+    ++m_lastRun->run.count;
+    ++m_size;
+    return true;
 }
 
 void SpatialIndex::changed(const Objects& objects, const CampsiteObject* object,
@@ -187,6 +205,7 @@ void SpatialIndex::changed(const Objects& objects, const CampsiteObject* object,
     }
     if (index >= 0)
         appended(objects, index);
+    m_lastRun.reset(); // it went back among the others, not at the top
 }
 
 std::vector<SpatialIndex::Run> SpatialIndex::runsOverlapping(const Objects& objects,

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     static quint64 key(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
     static bool drawsNothing(const CampsiteObject& object);
     void insert(const Run& run, const QRect& rect);
+    bool extendLastRun(int index, const QRect& rect, bool nothing);
     void removeIndex(int index, const QRect& rect);
     template <typename Visit> void visitCells(const CellRange& range, Visit visit) const;
 
@@ -72,6 +74,13 @@ private:
     std::unordered_map<quint64, std::vector<Run>> m_cells;
     std::vector<Run> m_large;
     qsizetype m_size = 0;
-    mutable bool m_boundsKnown = false;
+    /// The run inserted last and its rectangle, while it is still the topmost
+    /// and whole: an object appended on it with the same rectangle joins it.
+    struct LastRun {
+        Run run;
+        QRect rect;
+    };
+    std::optional<LastRun> m_lastRun;
+    mutable bool m_boundsKnown = true; // kept as runs come in, until one on the edge goes
     mutable qint64 m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
 };

@@ -322,8 +322,12 @@ private slots:
     void theIndexAnswersAsAWalkThroughAll_data()
     {
         QTest::addColumn<quint32>("seed");
+        // A layout being read has its index from the start; others build it when first asked.
+        QTest::addColumn<bool>("indexedWhileAdding");
         for (quint32 seed : {1u, 2u, 3u, 42u, 2024u, 65537u})
-            QTest::addRow("seed %u", seed) << seed;
+            for (bool indexed : {false, true})
+                QTest::addRow("seed %u%s", seed, indexed ? ", indexed while adding" : "")
+                    << seed << indexed;
     }
     void theIndexAnswersAsAWalkThroughAll()
     {
@@ -331,6 +335,7 @@ private slots:
         // changed by the document's edits; after each, hit tests and bands
         // through the index give what a walk through every object gives.
         QFETCH(quint32, seed);
+        QFETCH(bool, indexedWhileAdding);
         QRandomGenerator random(seed);
         const auto coordinate = [&](int range) { return int(random.bounded(2 * range)) - range; };
         const auto randomObject = [&]() {
@@ -350,6 +355,8 @@ private slots:
         };
         CampsiteDocument document;
         CampsiteLayout start = document.emptyLayout();
+        if (indexedWhileAdding)
+            start.buildIndex();
         for (int i = 0; i < 300; ++i) {
             auto object = randomObject();
             const int stacked = random.bounded(8) == 0 ? int(random.bounded(5)) : 0;
@@ -361,6 +368,25 @@ private slots:
 
         const auto checkAgainstWalk = [&] {
             const CampsiteLayout& layout = document.layout();
+            qint64 walkedLeft = 0, walkedTop = 0, walkedRight = 0, walkedBottom = 0;
+            bool any = false;
+            for (const auto& object : layout.objects()) {
+                const QRect r = CampsiteLayout::reachableRect(*object);
+                if (r.isEmpty())
+                    continue;
+                walkedLeft = any ? std::min<qint64>(walkedLeft, r.x()) : r.x();
+                walkedTop = any ? std::min<qint64>(walkedTop, r.y()) : r.y();
+                walkedRight =
+                    std::max<qint64>(any ? walkedRight : r.x(), qint64(r.x()) + r.width());
+                walkedBottom =
+                    std::max<qint64>(any ? walkedBottom : r.y(), qint64(r.y()) + r.height());
+                any = true;
+            }
+            qint64 left = 0, top = 0, right = 0, bottom = 0;
+            QCOMPARE(layout.bounds(left, top, right, bottom), any);
+            if (any)
+                QCOMPARE(QList<qint64>({left, top, right, bottom}),
+                         QList<qint64>({walkedLeft, walkedTop, walkedRight, walkedBottom}));
             for (int probe = 0; probe < 200; ++probe) {
                 const QPoint point = probe == 0 ? QPoint(2147481000, -2147479950)
                                                 : QPoint(coordinate(2000), coordinate(2000));
