@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -88,6 +89,39 @@ private:
     int m_calls = 0;
 };
 
+// The progress of a read (a file or the clipboard) as the window shows it:
+// most reads are over before a dialog would be worth making.
+class ReadingProgress {
+public:
+    ReadingProgress() { m_clock.start(); }
+
+    bool operator()(qsizetype bytesRead, qsizetype bytesTotal)
+    {
+        if (!m_dialog) {
+            if (bytesRead < m_nextLook && ++m_calls < ReadProgressDialog::kCallsPerLook)
+                return true;
+            m_nextLook = bytesRead + ReadProgressDialog::kLookEvery;
+            m_calls = 0;
+            if (m_clock.elapsed() < 250) {
+                if (m_clock.elapsed() >= m_nextAnswer) {
+                    m_nextAnswer = m_clock.elapsed() + ReadProgressDialog::kAnswerEvery;
+                    answerWithoutInput();
+                }
+                return true;
+            }
+            m_dialog.emplace(QApplication::activeWindow(), bytesTotal);
+        }
+        return m_dialog->proceed(bytesRead);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::optional<ReadProgressDialog> m_dialog;
+    qsizetype m_nextLook = 0;
+    int m_calls = 0;
+    qint64 m_nextAnswer = ReadProgressDialog::kAnswerEvery;
+};
+
 } // namespace
 
 void LayoutTransfer::save(const QString& fileName)
@@ -99,30 +133,8 @@ void LayoutTransfer::save(const QString& fileName)
 
 void LayoutTransfer::load(const QString& fileName)
 {
-    // Most files are read before a dialog would be worth making.
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<ReadProgressDialog> progress;
-    qsizetype nextLook = 0;
-    int calls = 0;
-    qint64 nextAnswer = ReadProgressDialog::kAnswerEvery;
-    load(fileName, [&](qsizetype bytesRead, qsizetype bytesTotal) {
-        if (!progress) {
-            if (bytesRead < nextLook && ++calls < ReadProgressDialog::kCallsPerLook)
-                return true;
-            nextLook = bytesRead + ReadProgressDialog::kLookEvery;
-            calls = 0;
-            if (clock.elapsed() < 250) {
-                if (clock.elapsed() >= nextAnswer) {
-                    nextAnswer = clock.elapsed() + ReadProgressDialog::kAnswerEvery;
-                    answerWithoutInput();
-                }
-                return true;
-            }
-            progress.emplace(QApplication::activeWindow(), bytesTotal);
-        }
-        return progress->proceed(bytesRead);
-    });
+    ReadingProgress progress;
+    load(fileName, std::ref(progress));
 }
 
 void LayoutTransfer::load(const QString& fileName, const Progress& progress)
@@ -183,14 +195,31 @@ void LayoutTransfer::paste(QSize area)
 
 void LayoutTransfer::paste(const QRect& area)
 {
+    ReadingProgress progress;
+    paste(area, std::ref(progress));
+}
+
+void LayoutTransfer::paste(const QRect& area, const Progress& progress)
+{
     if (!CampsiteClipboard::hasObjects() || !m_document.selectedObjects().isEmpty())
         return;
     // Read beside the campsite, bearing its names, then added as one step,
-    // also when a failure stops the paste.
+    // also when a failure stops the paste; a cancelled paste adds nothing.
     LabelsFittedOnReading pasted(m_document.layout().emptyWithSameNames(), m_document.labelFont());
     const auto addPasted = [&] { m_document.paste(pasted.takeLayout().takeAll()); };
+    qsizetype heard = 0, total = 0;
+    pasted.setBetweenSlices([&] {
+        if (!progress(heard, total))
+            throw CampsiteStream::ReadCancelled();
+    });
     try {
-        CampsiteClipboard::paste(pasted, area);
+        CampsiteClipboard::paste(pasted, area, [&](qsizetype bytesRead, qsizetype bytesTotal) {
+            heard = bytesRead;
+            total = bytesTotal;
+            return progress(bytesRead, bytesTotal);
+        });
+    } catch (const CampsiteStream::ReadCancelled&) {
+        return;
     } catch (...) {
         addPasted();
         throw;

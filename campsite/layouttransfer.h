@@ -48,8 +48,12 @@ public:
     /// paste; the objects pasted before it stay and are selected.
     void paste(QSize area);
     /// The same, bringing the objects inside \a area (layout coordinates):
-    /// the part of the layout area that the view shows.
+    /// the part of the layout area that the view shows. A paste that takes
+    /// long shows its progress as load() does; Cancel pastes nothing.
     void paste(const QRect& area);
+    /// paste() with \a progress (told of the clipboard block's bytes) in place
+    /// of the progress dialog.
+    void paste(const QRect& area, const Progress& progress);
 
 private:
     CampsiteDocument& m_document;

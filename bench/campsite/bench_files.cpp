@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -352,8 +353,8 @@ int openAndPaint(const char* fileName)
 // The process that openwindow.sh measures the window's longest wait in: the
 // window opens the file as from the command line (with the progress of a long
 // read), then the pointer rests on the first object (its hint), the design
-// switch is turned on and the first object selected, each once the one before
-// is over. A timer on the window's thread notes the longest time between its
+// switch is turned on, the first object selected, cut and pasted back, each
+// once the one before is over. A timer on the window's thread notes the longest time between its
 // ticks: how long the window did not answer. Prints it in milliseconds.
 int longestWait(const char* fileName)
 {
@@ -377,6 +378,12 @@ int longestWait(const char* fileName)
         QApplication::sendEvent(widget, &down);
         QApplication::sendEvent(widget, &up);
     };
+    const auto control = [](QWidget* widget, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(widget, &down);
+        QApplication::sendEvent(widget, &up);
+    };
     const QList<std::function<void()>> steps = {
         [&] { runHandler([&] { form.openCampsite(QString::fromLocal8Bit(fileName)); }); },
         [&] { form.DsnStage1->repaint(); },
@@ -387,6 +394,11 @@ int longestWait(const char* fileName)
         [&] { form.DsnSwitch1->click(); },
         [&] { press(form.DsnStage1, first); },
         [&] { form.DsnStage1->repaint(); },
+        // The selected object cut and pasted back: through the clipboard, sized anew.
+        [&] { control(form.DsnStage1, Qt::Key_X); },
+        [&] { form.DsnStage1->repaint(); },
+        [&] { control(form.DsnStage1, Qt::Key_V); },
+        [&] { form.DsnStage1->repaint(); },
     };
     qsizetype next = 0;
     bool busy = false; // a step's own event loop (the read's progress) runs timers too
@@ -395,7 +407,7 @@ int longestWait(const char* fileName)
         if (busy)
             return;
         if (next == steps.size()) {
-            QApplication::quit();
+            QCoreApplication::exit(0); // without closing the window, which would ask to save
             return;
         }
         busy = true;

@@ -2,6 +2,7 @@
 
 #include "campsite/core/campsitestream.h"
 #include "campsite/core/objectstreamerror.h"
+#include "campsite/core/objectstreamwriter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -64,8 +65,15 @@ QByteArrayView streamOf(QByteArrayView block)
 
 void copy(const QList<const CampsiteObject*>& objects)
 {
+    // The stream is written behind room for its length, so that a large one
+    // is not copied again to make the block.
+    ObjectStreamWriter writer(4 + CampsiteStream::expectedSize(objects));
+    writer.writeUInt32(0);
+    CampsiteStream::write(writer, objects);
+    QByteArray stream = writer.takeData();
+    qToLittleEndian<quint32>(quint32(stream.size() - 4), stream.data());
     auto* data = new QMimeData;
-    data->setData(format(), block(CampsiteStream::write(objects)));
+    data->setData(format(), stream);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -80,14 +88,18 @@ void paste(CampsiteReadTarget& target, QSize targetSize)
     paste(target, QRect(QPoint(0, 0), targetSize));
 }
 
-void paste(CampsiteReadTarget& target, const QRect& area)
+void paste(CampsiteReadTarget& target, const QRect& area, const PasteProgress& progress)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
     const QByteArray clipboardBlock = data->data(format());
     PasteTarget pasteTarget(target, area);
-    CampsiteStream::read(streamOf(clipboardBlock), pasteTarget, CampsiteStream::Mode::Clipboard);
+    CampsiteStream::Proceed proceed;
+    if (progress)
+        proceed = [&](qsizetype bytesRead) { return progress(bytesRead, clipboardBlock.size()); };
+    CampsiteStream::read(streamOf(clipboardBlock), pasteTarget, CampsiteStream::Mode::Clipboard,
+                         proceed);
 }
 
 StoredRect broughtInside(StoredRect rect, QSize area)

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 /// Campsite objects on the system clipboard: the clipboard block (a 4-byte
 /// length L and L bytes of object stream) under the format
 /// "Dsn_ClipboardFormat", so objects travel between running windows.
@@ -33,8 +35,11 @@ bool hasObjects();
 /// value the reader does not take stops the paste with ObjectStreamError,
 /// the objects pasted before it staying with \a target.
 void paste(CampsiteReadTarget& target, QSize targetSize);
+/// Told how many of the clipboard block's bytes have been read; answers
+/// whether to go on (false stops the paste with CampsiteStream::ReadCancelled).
+using PasteProgress = std::function<bool(qsizetype bytesRead, qsizetype bytesTotal)>;
 /// The same, bringing the objects inside \a area, which need not start at (0, 0).
-void paste(CampsiteReadTarget& target, const QRect& area);
+void paste(CampsiteReadTarget& target, const QRect& area, const PasteProgress& progress = {});
 
 /// \a rect moved inside an area of \a area: a left beyond the area's width
 /// becomes the width less what the object covers of it (its width, none for

@@ -204,13 +204,18 @@ void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object)
     writer.writeEndOfList(); // children
 }
 
-QByteArray write(const QList<const CampsiteObject*>& objects)
+qsizetype expectedSize(const QList<const CampsiteObject*>& objects)
 {
     qsizetype expected = 1;
     for (const CampsiteObject* object : objects)
         expected += 128 + object->objectName().size() + 4 * object->caption().size() +
                     object->picture.block().size();
-    ObjectStreamWriter writer(expected);
+    return expected;
+}
+
+QByteArray write(const QList<const CampsiteObject*>& objects)
+{
+    ObjectStreamWriter writer(expectedSize(objects));
     write(writer, objects);
     return writer.takeData();
 }

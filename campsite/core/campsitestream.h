@@ -27,6 +27,8 @@ enum class Mode {
 
 /// Appends the object entry of \a object.
 void writeObjectEntry(ObjectStreamWriter& writer, const CampsiteObject& object);
+/// Room enough for the stream of \a objects in most cases, to reserve at once.
+qsizetype expectedSize(const QList<const CampsiteObject*>& objects);
 /// The stream of \a objects in their order: their entries and the closing 0x00.
 QByteArray write(const QList<const CampsiteObject*>& objects);
 /// The same, written by \a writer.

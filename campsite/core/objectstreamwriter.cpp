@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -49,6 +50,23 @@ void ObjectStreamWriter::append(const char* bytes, qsizetype size)
     }
     m_data.append(bytes, size);
     flushWhenFull();
+}
+
+void ObjectStreamWriter::appendAscii(QStringView text)
+{
+    // Narrowed straight into the stream: a long caption is not copied once more.
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype count =
+            m_device ? std::min(kDevicePiece, text.size() - at) : text.size() - at;
+        const qsizetype end = m_data.size();
+        m_data.resize(end + count);
+        char* out = m_data.data() + end;
+        const char16_t* in = text.utf16() + at;
+        for (qsizetype i = 0; i < count; ++i)
+            out[i] = char(in[i]);
+        at += count;
+        flushWhenFull();
+    }
 }
 
 void ObjectStreamWriter::writeSignature()
@@ -97,22 +115,23 @@ void ObjectStreamWriter::writeBinary(QByteArrayView bytes)
 
 void ObjectStreamWriter::writeString(const QString& text)
 {
+    if (!text.isEmpty() && Windows1252::isAscii(text)) {
+        if (text.size() <= 255) {
+            writeTag(ObjectStreamTag::String);
+            m_data.append(char(text.size()));
+        } else {
+            writeTag(ObjectStreamTag::LongString);
+            writeUInt32(quint32(text.size()));
+        }
+        appendAscii(text);
+        return;
+    }
     // UTF-8 cannot carry a surrogate without its pair (toUtf8() makes it a
     // question mark): such text keeps the 16-bit form, unit for unit.
     const QByteArray utf8 = QStringView(text).isValidUtf16() ? text.toUtf8() : QByteArray();
     if (!utf8.isEmpty() && utf8.size() < 2 * text.size()) {
-        if (Windows1252::isAscii(text)) {
-            if (utf8.size() <= 255) {
-                writeTag(ObjectStreamTag::String);
-                m_data.append(char(utf8.size()));
-            } else {
-                writeTag(ObjectStreamTag::LongString);
-                writeUInt32(quint32(utf8.size()));
-            }
-        } else {
-            writeTag(ObjectStreamTag::Utf8String);
-            writeUInt32(quint32(utf8.size()));
-        }
+        writeTag(ObjectStreamTag::Utf8String);
+        writeUInt32(quint32(utf8.size()));
         append(utf8.constData(), utf8.size());
         return;
     }

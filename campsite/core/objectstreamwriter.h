@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 class QIODevice;
 
@@ -56,6 +57,8 @@ public:
 private:
     void writeInt16(qint16 value);
     void append(const char* bytes, qsizetype size);
+    /// Text known to be ASCII, a byte for each character.
+    void appendAscii(QStringView text);
     void flushWhenFull();
 
     QByteArray m_data;

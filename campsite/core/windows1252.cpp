@@ -1,5 +1,7 @@
 #include "campsite/core/windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F; the rest of the code page is Latin-1.
@@ -32,10 +34,16 @@ namespace Windows1252 {
 
 QString toUnicode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes)
-        *out++ = QChar(::toUnicode(static_cast<unsigned char>(byte)));
+    // Latin-1 but for 0x80..0x9F; its conversion is the quickest, and most
+    // text holds none of those.
+    QString text = QString::fromLatin1(bytes);
+    const auto high = [](char byte) { return uchar(byte) >= 0x80 && uchar(byte) <= 0x9F; };
+    if (std::any_of(bytes.begin(), bytes.end(), high)) {
+        QChar* out = text.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (high(bytes[i]))
+                out[i] = QChar(::toUnicode(uchar(bytes[i])));
+    }
     return text;
 }
 

@@ -176,18 +176,31 @@ private slots:
         QCOMPARE(names(document->objects()), QStringList{"Image1"});
     }
 
-    void cancelInTheProgressDialogLeavesTheLayoutAsItWas()
+    void cancelInTheProgressDialogChangesNothing_data()
     {
-        // A file that takes seconds to read: its progress dialog shows, and
-        // its Cancel button is clicked as soon as it does.
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("open") << false;
+        QTest::newRow("paste") << true;
+    }
+    void cancelInTheProgressDialogChangesNothing()
+    {
+        // A file or a clipboard block that takes seconds to read: its progress
+        // dialog shows, and its Cancel button is clicked as soon as it does.
+        QFETCH(bool, paste);
+        const QByteArray stream = HostileCampsites::tinyLabels(40 << 20);
         const QString fileName = folder.filePath("many-labels.gnd");
-        {
+        if (paste) {
+            auto* data = new QMimeData;
+            data->setData("Dsn_ClipboardFormat", CampsiteClipboard::block(stream));
+            QGuiApplication::clipboard()->setMimeData(data);
+        } else {
             QFile file(fileName);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(HostileCampsites::tinyLabels(40 << 20));
+            file.write(stream);
         }
         designMode(true);
         place(form->DsnButton1, {100, 100}, {148, 140});
+        const int steps = document->undoStack()->count();
         bool clicked = false;
         QTimer watch;
         watch.setInterval(10);
@@ -205,15 +218,21 @@ private slots:
             }
         });
         watch.start();
-        dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
-        QCOMPARE(open(fileName), QString());
+        if (paste) {
+            click({400, 400}); // nothing selected, so that the paste adds
+            key(Qt::Key_V);
+            QCOMPARE(lastMessage(), QString());
+        } else {
+            dialogs->saveChangesAnswers.push_back(Dialogs::SaveChanges::Discard);
+            QCOMPARE(open(fileName), QString());
+            QVERIFY(document->fileName().isEmpty());
+        }
         watch.stop();
         QVERIFY(clicked);
         QCOMPARE(names(document->objects()), QStringList{"Image1"});
         QVERIFY(document->isModified());
-        QVERIFY(document->undoStack()->canUndo());
+        QCOMPARE(document->undoStack()->count(), steps);
         QVERIFY(form->Dsn8Register1->isDesignMode());
-        QVERIFY(document->fileName().isEmpty());
     }
 
     void refusesANamedPipe()
