@@ -5,9 +5,9 @@
 # and painted, the pointer rests on the layout area's first object (its
 # hint), the design switch is turned on and that object selected (the
 # inspector shows it). Then the same window (bench_files --longest-wait, on
-# the same display) opens the file and takes the same steps, timing the
-# longest time its event loop did not run: the window must answer within
-# 0.5 s. Usage: openwindow.sh BUILD_DIR [NAME...] (the files to measure, all
+# the same display) opens the file and takes the same steps, then cuts that
+# object and pastes it back, timing the longest time its event loop did not
+# run: the window must answer within 0.5 s. Usage: openwindow.sh BUILD_DIR [NAME...] (the files to measure, all
 # when none is given).
 set -eu
 build=$(cd "$1" && pwd)
