@@ -57,7 +57,10 @@ middle_x=$((red_x + 12)) middle_y=$((red_y + 10))
 click $(stage $middle_x $middle_y)
 selected() {
     stage_picture "$WORK/area.png" &&
-        convert "$WORK/area.png" -crop "44x38+$((red_x - 6))+$((red_y - 6))" txt:- | grep -q '#000000'
+        # grep -c reads to the end: grep -q would stop early, and the pixel list,
+        # larger than a pipe holds, would end convert by SIGPIPE (a failure under pipefail).
+        [ "$(convert "$WORK/area.png" -crop "44x38+$((red_x - 6))+$((red_y - 6))" txt:- |
+            grep -c '#000000')" -gt 0 ]
 }
 wait_until "no grab handles: the far object was not selected" selected
 drag $(stage $middle_x $middle_y) $(stage $((middle_x - 30)) $((middle_y - 15)))
