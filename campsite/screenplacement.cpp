@@ -57,7 +57,9 @@ QMargins frameMargins(const QWidget& window, const QMargins& guess)
     const QRect client = window.geometry();
     const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-    return known.isNull() ? guess : known;
+    // While the window manager takes the window in, its frame may be told
+    // without the title bar on top (none there, more at the bottom): not yet known.
+    return known.isNull() || known.top() < known.bottom() ? guess : known;
 }
 
 } // namespace ScreenPlacement

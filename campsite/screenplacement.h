@@ -21,7 +21,7 @@ QRect onScreenClearOf(const QRect& frame, const QRect& available, const QRect& k
 
 /// The frame \a window has or will have: its geometry with the window
 /// manager's borders, or with \a guess while they are not known yet (before the
-/// window is mapped).
+/// window is mapped, or while the window manager is still framing it).
 QMargins frameMargins(const QWidget& window, const QMargins& guess);
 
 } // namespace ScreenPlacement
