@@ -20,106 +20,76 @@
 
 namespace {
 
-// Until a read's dialog shows, the window paints and its timers run, but its
-// input waits: nothing may change the campsite halfway through a read.
-void answerWithoutInput()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A read that takes long shows how far it has come, and can be cancelled.
-class ReadProgressDialog {
-public:
-    ReadProgressDialog(QWidget* parent, qsizetype total)
-        : m_dialog(QCoreApplication::translate("LayoutTransfer", "Reading the campsite..."),
-                   //: The button that stops reading a campsite file.
-                   QCoreApplication::translate("LayoutTransfer", "Cancel"), 0, kSteps, parent),
-          m_total(std::max<qsizetype>(total, 1))
-    {
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(250); // once the read has taken half a second
-        m_dialog.setAutoReset(false);
-        m_dialog.setAutoClose(false);
-        m_dialog.setValue(0);
-        m_clock.start();
-    }
-
-    /// The clock is looked at after every so many bytes, not after every object.
-    static constexpr qsizetype kLookEvery = 64 * 1024;
-
-    /// Nor after every call: calls come after every object, and between the
-    /// slices of one long string, where the count of bytes stands still.
-    static constexpr int kCallsPerLook = 16;
-
-    /// How often, in milliseconds, the window is let to answer while reading.
-    static constexpr qint64 kAnswerEvery = 50;
-
-    bool proceed(qsizetype bytesRead)
-    {
-        // A few updates a second; each lets the dialog show itself and hear Cancel.
-        if (bytesRead >= m_nextLook || ++m_calls >= kCallsPerLook) {
-            m_nextLook = bytesRead + kLookEvery;
-            m_calls = 0;
-            if (m_clock.elapsed() >= m_nextUpdate) {
-                m_nextUpdate = m_clock.elapsed() + kAnswerEvery;
-                const int value = int(kSteps * bytesRead / m_total);
-                if (value != m_dialog.value()) {
-                    m_dialog.setValue(value);
-                } else {
-                    // The same value would not be set again: the dialog is shown
-                    // and the window answers all the same.
-                    if (!m_dialog.isVisible())
-                        m_dialog.show();
-                    QCoreApplication::processEvents();
-                }
-                if (!m_dialog.isVisible())
-                    answerWithoutInput();
-            }
-        }
-        return !m_dialog.wasCanceled();
-    }
-
-private:
-    static constexpr int kSteps = 1000;
-    QProgressDialog m_dialog;
-    qsizetype m_total;
-    QElapsedTimer m_clock;
-    qint64 m_nextUpdate = 0;
-    qsizetype m_nextLook = 0;
-    int m_calls = 0;
-};
-
-// The progress of a read (a file or the clipboard) as the window shows it:
-// most reads are over before a dialog would be worth making.
+// The progress of a read (a file or the clipboard) as the window shows it.
+// Most reads are over before a dialog would be worth making; until one shows,
+// the window paints and its timers run, but its input waits: nothing may
+// change the campsite halfway through a read. A read that takes long shows
+// how far it has come in a dialog, and can be cancelled there.
 class ReadingProgress {
 public:
     ReadingProgress() { m_clock.start(); }
 
     bool operator()(qsizetype bytesRead, qsizetype bytesTotal)
     {
-        if (!m_dialog) {
-            if (bytesRead < m_nextLook && ++m_calls < ReadProgressDialog::kCallsPerLook)
-                return true;
-            m_nextLook = bytesRead + ReadProgressDialog::kLookEvery;
-            m_calls = 0;
-            if (m_clock.elapsed() < 250) {
-                if (m_clock.elapsed() >= m_nextAnswer) {
-                    m_nextAnswer = m_clock.elapsed() + ReadProgressDialog::kAnswerEvery;
-                    answerWithoutInput();
-                }
-                return true;
+        // The clock is looked at after every so many bytes or calls, not after
+        // every object: calls come after every object, and between the slices
+        // of one long string, where the count of bytes stands still.
+        if (bytesRead < m_nextLook && ++m_calls < kCallsPerLook)
+            return !canceled();
+        m_nextLook = bytesRead + kLookEvery;
+        m_calls = 0;
+        const qint64 now = m_clock.elapsed();
+        if (now < m_nextAnswer)
+            return !canceled();
+        m_nextAnswer = now + kAnswerEvery;
+        if (!m_dialog && now >= kDialogAfter)
+            makeDialog();
+        if (m_dialog) {
+            const int value = int(std::min<qsizetype>(
+                kSteps, kSteps * bytesRead / std::max<qsizetype>(bytesTotal, 1)));
+            if (value != m_dialog->value()) {
+                // Shows the dialog once its minimum duration is over; then lets events in.
+                m_dialog->setValue(value);
+            } else {
+                // The same value would not be set again: the dialog is shown
+                // and the window answers all the same.
+                if (!m_dialog->isVisible())
+                    m_dialog->show();
+                QCoreApplication::processEvents();
             }
-            m_dialog.emplace(QApplication::activeWindow(), bytesTotal);
         }
-        return m_dialog->proceed(bytesRead);
+        if (!m_dialog || !m_dialog->isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !canceled();
     }
 
 private:
+    static constexpr qsizetype kLookEvery = 64 * 1024;
+    static constexpr int kCallsPerLook = 16;
+    /// How often, in milliseconds, the window is let to answer while reading.
+    static constexpr qint64 kAnswerEvery = 50;
+    static constexpr qint64 kDialogAfter = 250;
+    static constexpr int kSteps = 1000;
+
+    void makeDialog()
+    {
+        m_dialog.emplace(QCoreApplication::translate("LayoutTransfer", "Reading the campsite..."),
+                         //: The button that stops reading a campsite file.
+                         QCoreApplication::translate("LayoutTransfer", "Cancel"), 0, kSteps,
+                         QApplication::activeWindow());
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(250); // once the read has taken half a second
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->setValue(0);
+    }
+    bool canceled() const { return m_dialog && m_dialog->wasCanceled(); }
+
     QElapsedTimer m_clock;
-    std::optional<ReadProgressDialog> m_dialog;
+    std::optional<QProgressDialog> m_dialog;
     qsizetype m_nextLook = 0;
     int m_calls = 0;
-    qint64 m_nextAnswer = ReadProgressDialog::kAnswerEvery;
+    qint64 m_nextAnswer = kAnswerEvery;
 };
 
 } // namespace
